@@ -1,0 +1,7 @@
+#include "tools/art/models/models.h"
+
+namespace art {
+
+void WriteModels(const std::filesystem::path&) {}
+
+}
