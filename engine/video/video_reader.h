@@ -1,0 +1,52 @@
+#pragma once
+
+// Private to engine/video.
+
+#include <stop_token>
+#include <string>
+
+#include "engine/video/ffmpeg.h"
+#include "engine/video/video_frame.h"
+
+namespace engine {
+
+/// Reads the pictures of one video in order. Its calls block until `stop` is requested, and throw on failure.
+class VideoReader {
+public:
+    explicit VideoReader(std::stop_token stop) : stop(std::move(stop)) {}
+    ~VideoReader();
+    VideoReader(const VideoReader&) = delete;
+    VideoReader& operator=(const VideoReader&) = delete;
+
+    void Open(const std::string& source);
+
+    /// The next picture, scaled down to fit `maxSize`; false at the end.
+    bool Read(VideoFrame& frame, glm::ivec2 maxSize);
+
+    void Rewind();
+
+private:
+    void OpenContainer(const std::string& source);
+    void OpenCodec();
+    void FeedCodec();
+    void Convert(VideoFrame& frame, glm::ivec2 maxSize);
+    double TimeOfPicture();
+    void Check(int result) const;
+
+    const FFmpeg& ffmpeg = FFmpeg::Get();
+    std::stop_token stop;
+    AVIOContext* input = nullptr;
+    AVFormatContext* container = nullptr;
+    AVStream* stream = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* picture = nullptr;
+    SwsContext* scaler = nullptr;
+
+    int64_t firstStamp = AV_NOPTS_VALUE;  ///< Of this pass through the video.
+    double passStart = 0;
+    double lastTime = 0;
+    double lastStep = 1.0 / 30;
+};
+
+}
