@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "tools/art/images/images.h"
 #include "tools/art/models/models.h"
 #include "tools/art/sounds/sounds.h"
 
 namespace {
 
-std::filesystem::path MakeFolder(const std::filesystem::path& path) {
+std::filesystem::path FreshFolder(const std::filesystem::path& path) {
+    std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     return path;
 }
@@ -23,8 +25,9 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path root = argv[1];
-        art::WriteModels(MakeFolder(root / "models"));
-        art::WriteSounds(MakeFolder(root / "sounds"));
+        art::WriteImages(FreshFolder(root / "images"));
+        art::WriteModels(FreshFolder(root / "models"));
+        art::WriteSounds(FreshFolder(root / "sounds"));
     } catch (const std::exception& error) {
         fmt::print(stderr, "art-generator: {}\n", error.what());
         return EXIT_FAILURE;
