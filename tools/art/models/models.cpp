@@ -1,7 +1,23 @@
 #include "tools/art/models/models.h"
 
+#include "tools/art/models/characters/characters.h"
+#include "tools/art/models/vehicles/vehicles.h"
+
 namespace art {
 
-void WriteModels(const std::filesystem::path&) {}
+void WriteModels(const std::filesystem::path& folder) {
+    const auto write = [&](const std::string& name, const Model& model) {
+        WriteModel(model, folder / (name + ".glb"));
+    };
+    write("player", Player());
+    write("zib", Zib());
+    write("oskel", Oskel());
+    write("gorble", Gorble());
+    write("car", Saloon());
+    write("taxi", Taxi());
+    write("van", Van());
+    write("hatchback", Hatchback());
+    write("helicopter", Helicopter());
+}
 
 }
