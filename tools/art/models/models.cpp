@@ -1,6 +1,7 @@
 #include "tools/art/models/models.h"
 
 #include "tools/art/models/characters/characters.h"
+#include "tools/art/models/city/city_kit.h"
 #include "tools/art/models/vehicles/vehicles.h"
 
 namespace art {
@@ -18,6 +19,12 @@ void WriteModels(const std::filesystem::path& folder) {
     write("van", Van());
     write("hatchback", Hatchback());
     write("helicopter", Helicopter());
+    write("ground", {GroundPieces()});
+    write("buildings", {Buildings()});
+    write("landmarks", {Landmarks()});
+    write("furniture", {Furniture()});
+    write("playthings", {Playthings()});
+    write("scenery", {Scenery()});
 }
 
 }
