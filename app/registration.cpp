@@ -1,0 +1,7 @@
+#include "app/registration.h"
+
+namespace app {
+
+void RegisterAllTypes() {}
+
+}

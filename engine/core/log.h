@@ -1,0 +1,63 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/core/signal.h"
+
+namespace engine {
+
+class Object;
+
+enum class LogType { Log, Warning, Error, Exception };
+
+struct LogMessage {
+    LogType type;
+    std::string text;
+    std::string origin;  ///< The component or asset in which a failure was caught; empty otherwise.
+
+    bool IsError() const { return type == LogType::Error || type == LogType::Exception; }
+};
+
+std::string_view LogTypeName(LogType type);
+
+/// Raised for each message of the main thread, except those that its own callbacks write.
+Signal<LogMessage>& MessageLogged();
+
+/// Writes one line to standard error. Any thread may call it.
+void Log(LogType type, std::string text, std::string origin = {});
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogType::Log, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogType::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogType::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::string FailureText(const std::exception_ptr& failure);
+
+/// Logs a failure that nobody handled. A cancellation is no failure and is not logged.
+void LogFailure(const std::exception_ptr& failure, const Object* origin = nullptr);
+
+/// Every call from the engine into the game goes through here: a failure costs the call and one log line.
+template <class Function>
+void Guarded(const Object* origin, Function&& function) {
+    try {
+        function();
+    } catch (...) {
+        LogFailure(std::current_exception(), origin);
+    }
+}
+
+}

@@ -1,0 +1,50 @@
+#include "engine/core/phase_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+std::int32_t& PhaseList::IndexOf(Component& component) const {
+    return component.phaseIndices[static_cast<std::size_t>(phase)];
+}
+
+void PhaseList::Add(Component& component) {
+    if (IndexOf(component) != Component::NotListed) return;
+    IndexOf(component) = static_cast<std::int32_t>(components.size());
+    components.push_back(&component);
+    isUntidy = true;
+}
+
+void PhaseList::Remove(Component& component) {
+    if (IndexOf(component) < 0) return;
+    components[std::exchange(IndexOf(component), Component::NotListed)] = nullptr;
+    isUntidy = true;
+}
+
+void PhaseList::Tidy() {
+    std::erase(components, nullptr);
+    std::sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+        return std::tie(a->order, a->creationIndex) < std::tie(b->order, b->creationIndex);
+    });
+    std::int32_t index = 0;
+    for (Component* component : components) IndexOf(*component) = index++;
+}
+
+template <void (Component::*Call)(float)>
+void PhaseList::CallEach(float dt) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (Component* component = components[i]) Guarded(component, [=] { (component->*Call)(dt); });
+    }
+}
+
+void PhaseList::Run(float dt) {
+    if (std::exchange(isUntidy, false)) Tidy();
+    switch (phase) {
+        case Phase::FixedStep: return CallEach<&Component::OnFixedStep>(dt);
+        case Phase::Frame: return CallEach<&Component::OnFrame>(dt);
+        case Phase::AfterFrame: return CallEach<&Component::OnAfterFrame>(dt);
+    }
+}
+
+}

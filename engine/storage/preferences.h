@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// The player's choices and small caches: whole numbers and texts by key, in one file.
+class PreferenceStore {
+public:
+    using Entry = std::variant<int, std::string>;
+
+    /// Reads the file, if there is one. A damaged file is set aside with one error, and the store starts empty.
+    void Open(std::string filePath);
+
+    std::optional<Entry> Find(std::string_view key) const;
+    bool HasKey(std::string_view key) const { return entries.contains(key); }
+    /// The fallback also stands in for an entry of the other type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes the changes to disk; quitting does so too. A failure is logged and leaves the old file whole.
+    void Flush();
+
+private:
+    void Set(std::string_view key, Entry value);
+    void Read();
+
+    std::string path;
+    std::map<std::string, Entry, std::less<>> entries;
+    bool hasChanges = false;
+};
+
+/// The store of the running world.
+PreferenceStore& Preferences();
+
+}

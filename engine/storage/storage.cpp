@@ -1,0 +1,34 @@
+#include "engine/storage/storage.h"
+
+#include <cstdlib>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+fs::path Storage::UserHome() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = data && *data == '/' ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    return base / "tolmark-sandbox";
+}
+
+void Storage::Open(const fs::path& home) {
+    dataFolder = fs::absolute(home) / "data";
+    std::error_code error;
+    fs::create_directories(dataFolder, error);
+    if (error) LogError("The data folder {} cannot be made: {}", dataFolder.string(), error.message());
+    preferences.Open(fs::absolute(home) / "preferences.json");
+}
+
+PreferenceStore& Preferences() {
+    return Use<Storage>().GetPreferences();
+}
+
+const fs::path& PersistentDataFolder() {
+    return Use<Storage>().DataFolder();
+}
+
+}

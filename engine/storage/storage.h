@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/system.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+
+/// What the game keeps between runs, in one home folder: the preference file, and beside it the persistent data
+/// folder, so that no download can reach the preferences.
+class Storage final : public System {
+public:
+    /// "tolmark-sandbox" in the user's data folder.
+    static std::filesystem::path UserHome();
+
+    /// Makes the folders if need be. A failure is logged, and the game goes on without saving.
+    void Open(const std::filesystem::path& home);
+
+    PreferenceStore& GetPreferences() { return preferences; }
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+private:
+    int Order() const override { return 1000; }  // Others may still save while they shut down.
+    void OnShutDown() override { preferences.Flush(); }
+
+    PreferenceStore preferences;
+    std::filesystem::path dataFolder;
+};
+
+/// Where the running world may keep files.
+const std::filesystem::path& PersistentDataFolder();
+
+}
