@@ -1,7 +1,11 @@
 #include "app/registration.h"
 
+#include "foundation/registration.h"
+
 namespace app {
 
-void RegisterAllTypes() {}
+void RegisterAllTypes() {
+    RegisterFoundationTypes();
+}
 
 }

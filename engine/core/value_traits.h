@@ -164,7 +164,7 @@ ValueType MakeValueType() {
     if constexpr (kind == ValueKind::Event) type.arguments = EventArguments(static_cast<T*>(nullptr));
     if constexpr (kind == ValueKind::Reference) {
         type.target = &typeid(typename T::Target);
-        type.accepts = [](const Object& object) { return dynamic_cast<const typename T::Target*>(&object) != nullptr; };
+        type.accepts = [](const Object& object) { return static_cast<bool>(T::Cast(AnyRef(&object))); };
     }
     return type;
 }

@@ -6,8 +6,17 @@
 #include "engine/core/type_builder.h"
 
 namespace engine {
+namespace {
+
+std::vector<void (*)()> startUpHooks;
+
+}
 
 constinit World* World::current = nullptr;
+
+void World::AddStartUpHook(void (*hook)()) {
+    if (std::ranges::count(startUpHooks, hook) == 0) startUpHooks.push_back(hook);
+}
 
 Clock& Time() {
     return World::current->clock;
@@ -25,6 +34,7 @@ World::World(std::uint64_t seed) : random(seed) {
         activeScene = scenes.emplace_back(std::make_unique<Scene>(name)).get();
         activeScene->isRunning = true;
     }
+    for (const auto hook : startUpHooks) hook();
 }
 
 World::~World() {

@@ -22,6 +22,8 @@ public:
     ~World();
 
     static World& Current() { return *current; }
+    /// Has the function called whenever a world begins from now on, before it has any object.
+    static void AddStartUpHook(void (*hook)());
 
     /// Input; first-frame calls; the fixed steps that are due; frame calls; routines and tasks; after-frame calls;
     /// destruction and scene changes; layout. Drawing is the caller's.
@@ -46,6 +48,7 @@ public:
     Scene& PersistentScene() const { return *scenes.front(); }
     /// Keeps a loaded scene until it is activated, or until nothing refers to it any more.
     Scene& HoldScene(std::unique_ptr<Scene> scene, SceneLoadMode mode);
+    bool HoldsScenes() const { return !heldScenes.empty(); }
     /// Makes the object a root of that running scene.
     void MoveToScene(SceneObject& object, Scene& scene);
 

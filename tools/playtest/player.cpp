@@ -1,0 +1,44 @@
+#include "tools/playtest/player.h"
+
+#include "app/registration.h"
+#include "engine/assets/asset_store.h"
+#include "engine/storage/storage.h"
+
+namespace playtest {
+
+Player::Player(Options runOptions) : options(std::move(runOptions)), world(options.seed) {
+    engine::MessageLogged().Add({this, &Player::Record});
+    engine::Use<engine::Storage>().Open(options.home);
+    engine::Assets().LoadSceneAsync(app::FirstScene);
+    RunFrame();
+}
+
+Player::~Player() {
+    engine::MessageLogged().Remove({this, &Player::Record});
+}
+
+void Player::RunFrame() {
+    if (options.fixedStep) engine::Time().SetFixedStep(*options.fixedStep);
+    world.RunFrame(FrameSeconds);
+}
+
+void Player::Wait(double seconds) {
+    if (seconds < 0) throw engine::ArgumentError("The time cannot be negative.");
+    for (int frames = engine::RoundToInt(seconds / FrameSeconds); frames > 0; --frames) RunFrame();
+}
+
+void Player::LoadScene(const std::string& key) {
+    constexpr int LongestLoad = 600;  // Frames; a scene may be held without ever being activated.
+    for (int i = 0; i < LongestLoad && (engine::Assets().IsLoading() || world.HoldsScenes()); ++i) RunFrame();
+
+    const auto load = engine::Assets().LoadSceneAsync(key);
+    RunFrame();
+    if (load.Status() != engine::LoadStatus::Succeeded) throw engine::DataError(load.Failure());
+    RunFrame();
+}
+
+void Player::Record(const engine::LogMessage& message) {
+    if (message.IsError()) errors.push_back(message.text);
+}
+
+}
