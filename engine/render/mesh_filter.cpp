@@ -1,5 +1,6 @@
 #include "engine/render/mesh_filter.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/mesh_renderer.h"
 
