@@ -130,10 +130,10 @@ void Animator::Mix(const BoundClip& clip, float phase, float weight) {
         JointPose pose = joints[i].rest;
         if (clip.tracks[i]) clip.tracks[i]->Sample(time, pose);
         JointPose& blended = joints[i].blended;
-        blended = isFirst ? pose
-                          : JointPose{Lerp(blended.position, pose.position, share),
-                                      Slerp(blended.rotation, pose.rotation, share),
-                                      Lerp(blended.scale, pose.scale, share)};
+        blended =
+            isFirst ? pose
+                    : JointPose{Lerp(blended.position, pose.position, share),
+                                Slerp(blended.rotation, pose.rotation, share), Lerp(blended.scale, pose.scale, share)};
     }
 }
 

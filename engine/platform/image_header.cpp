@@ -43,7 +43,8 @@ ImageHeader ReadBmp(Bytes bytes) {
 ImageHeader ReadWebP(Bytes bytes) {
     constexpr int SideMask = 0x3fff;
     if (bytes.Has(12, "VP8X")) return {bytes.Little(24, 3) + 1, bytes.Little(27, 3) + 1};
-    if (bytes.Has(12, "VP8L")) return {(bytes.Little(21, 4) & SideMask) + 1, (bytes.Little(21, 4) >> 14 & SideMask) + 1};
+    if (bytes.Has(12, "VP8L"))
+        return {(bytes.Little(21, 4) & SideMask) + 1, (bytes.Little(21, 4) >> 14 & SideMask) + 1};
     return {bytes.Little(26, 2) & SideMask, bytes.Little(28, 2) & SideMask};
 }
 
