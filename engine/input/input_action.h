@@ -18,6 +18,7 @@ enum class ActionPhase { Started, Performed, Canceled };
 
 /// One notification of an action.
 struct ActionContext {
+    bool IsPerformed() const { return phase == ActionPhase::Performed; }
     float ReadFloat() const { return value.x; }
     Vector2 ReadVector2() const { return value; }
     bool ReadButton() const { return glm::length(value) >= PressPoint; }
