@@ -1,0 +1,106 @@
+#include "engine/input/action_asset.h"
+#include "engine/input/input_devices.h"
+#include "tests/support/world_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ActionsTest : public test::WorldTest {
+protected:
+    ActionsTest() { asset.Enable(); }
+
+    void Watch(std::string_view map, std::string_view name) {
+        InputAction& action = asset.FindMap(map).FindAction(name);
+        const auto note = [this](const char* phase) {
+            return [this, phase](const ActionContext& context) {
+                heard.push_back(fmt::format("{} {:.2g} {:.2g}", phase, context.value.x + 0, context.value.y + 0));
+            };
+        };
+        action.started.Add(note("started"));
+        action.performed.Add(note("performed"));
+        action.canceled.Add(note("canceled"));
+    }
+
+    static void Key(const std::string& name, bool isDown) {
+        Devices().FeedButton(Devices().GetControl("<Keyboard>/" + name), isDown);
+    }
+
+    std::vector<std::string> HeardInFrame() {
+        RunFrames();
+        return std::exchange(heard, {});
+    }
+
+    ActionAsset asset{ReadFile(Assets().FindFile("input/actions.json"))};
+    std::vector<std::string> heard;
+};
+
+TEST_F(ActionsTest, ButtonIsPressedByMagnitudeAndFollowsTheLatestOfTwoKeys) {
+    Watch("Car", "Steer");
+    Key("a", true);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started -1 0", "performed -1 0"));
+    Key("d", true);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("performed 1 0"));
+    Key("d", false);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("performed -1 0"));
+    Key("a", false);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+}
+
+TEST_F(ActionsTest, ATapWithinOneFrameIsNotLost) {
+    Watch("Player", "Sprint");
+    Key("rightShift", true);
+    Key("rightShift", false);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started 1 0", "performed 1 0"));
+    EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+
+    Devices().FeedTouch(3, {5, 5});
+    Devices().FeedTouch(3, {9, 5});
+    Devices().FeedTouchEnd(3);
+    for (const auto phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended, TouchPhase::None}) {
+        RunFrames();
+        EXPECT_EQ(Devices().Touches()[3].phase, phase);
+    }
+}
+
+TEST_F(ActionsTest, TheStrongestBindingWinsAndLosingFocusReleasesAll) {
+    Watch("Player", "Move");
+    Devices().FeedOnScreen(Devices().GetControl("<Gamepad>/leftStick"), {0.5f, 0, 0});
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started 0.5 0", "performed 0.5 0"));
+    Key("w", true);
+    Key("a", true);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("performed -0.71 0.71"));
+    EXPECT_THAT(HeardInFrame(), IsEmpty());
+
+    Devices().SetTyping(true);
+    EXPECT_THAT(HeardInFrame(), ElementsAre("performed 0.5 0"));
+    Devices().SetTyping(false);
+    Devices().ReleaseAll();
+    EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+}
+
+TEST_F(ActionsTest, DeltasAddUpWithinAFrameAndReturnToZero) {
+    Watch("Camera", "Look");
+    const Control& delta = Devices().GetControl("<Mouse>/delta");
+    Devices().Feed(delta, {3, 0, 0});
+    Devices().Feed(delta, {4, 1, 0});
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started 7 1", "performed 7 1"));
+    EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+}
+
+TEST_F(ActionsTest, OnlyActionsWithTheInitialCheckSeeWhatIsHeldWhenEnabled) {
+    Watch("Player", "Jump");
+    Watch("Helicopter", "Lift");
+    asset.Disable();
+    Key("space", true);
+    EXPECT_THAT(HeardInFrame(), IsEmpty());
+    asset.Enable();
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started -1 0", "performed -1 0"));
+    asset.Disable();
+    EXPECT_THAT(heard, ElementsAre("canceled 0 0"));
+}
+
+}
+}
