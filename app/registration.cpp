@@ -2,14 +2,14 @@
 
 #include "engine/audio/registration.h"
 #include "engine/render/registration.h"
-#include "foundation/registration.h"
+#include "world/registration.h"
 
 namespace app {
 
 void RegisterAllTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
-    RegisterFoundationTypes();
+    RegisterWorldTypes();
 }
 
 }

@@ -52,7 +52,8 @@ BENCHMARK(ChannelRaise);
 
 struct PlainTicker {
     virtual ~PlainTicker() = default;
-    virtual void Tick(float dt) { time += dt; }
+    /// Kept from the optimiser, which would otherwise see that there is one class and make no call at all.
+    [[gnu::noinline]] virtual void Tick(float dt) { time += dt; }
 
     float time = 0;
 };

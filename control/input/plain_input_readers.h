@@ -31,7 +31,8 @@ public:
     static void Describe(engine::TypeBuilder<HelicopterInputReader>& type);
 
     HelicopterInputReader()
-        : MapReader({"Enabled helicopter inputs", "Disabled helicopter inputs", "Error setting up helicopter input: "}) {}
+        : MapReader(
+              {"Enabled helicopter inputs", "Disabled helicopter inputs", "Error setting up helicopter input: "}) {}
 
 private:
     void OnMoveDirection(const CallbackContext& context) override { move->Raise(context.ReadVector2()); }
@@ -47,7 +48,8 @@ public:
     static void Describe(engine::TypeBuilder<ControllerInputReader>& type);
 
     ControllerInputReader()
-        : MapReader({"Enabled controller inputs", "Disabled controller inputs", "Error setting up controller input: "}) {}
+        : MapReader(
+              {"Enabled controller inputs", "Disabled controller inputs", "Error setting up controller input: "}) {}
 
 private:
     void OnSwapController(const CallbackContext& context) override {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/assets/data_reader.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
@@ -177,8 +179,10 @@ void AssetStore::OnFrameEnd() {
     for (const ObjectId id : std::exchange(released, {})) {
         UnloadWhere([id](const Asset& asset) { return asset.Id() == id && !asset.IsReferenced(); });
     }
+    if (!isSweepWanted) return;
     // Unloading an asset may free the last reference to another.
     while (isSweepWanted) isSweepWanted = UnloadWhere([](const Asset& asset) { return !asset.IsReferenced(); });
+    malloc_trim(0);
 }
 
 void AssetStore::OnShutDown() {

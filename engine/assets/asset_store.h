@@ -71,7 +71,8 @@ public:
     Asset& Add(const std::string& key, std::unique_ptr<Asset> asset);
     bool IsLoaded(std::string_view key) const { return assets.contains(key); }
 
-    /// Has every asset that no `Ref` refers to unloaded at the end of the frame.
+    /// Has every asset that no `Ref` refers to unloaded at the end of the frame, and free memory given back to the
+    /// system.
     void UnloadUnused() { isSweepWanted = true; }
 
 private:

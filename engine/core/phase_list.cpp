@@ -31,19 +31,19 @@ void PhaseList::Tidy() {
     for (Component* component : components) IndexOf(*component) = index++;
 }
 
-template <void (Component::*Call)(float)>
-void PhaseList::CallEach(float dt) {
+template <class Call>
+void PhaseList::CallEach(Call call) {
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (Component* component = components[i]) Guarded(component, [=] { (component->*Call)(dt); });
+        if (Component* component = components[i]) Guarded(component, [=] { call(*component); });
     }
 }
 
 void PhaseList::Run(float dt) {
     if (std::exchange(isUntidy, false)) Tidy();
     switch (phase) {
-        case Phase::FixedStep: return CallEach<&Component::OnFixedStep>(dt);
-        case Phase::Frame: return CallEach<&Component::OnFrame>(dt);
-        case Phase::AfterFrame: return CallEach<&Component::OnAfterFrame>(dt);
+        case Phase::FixedStep: return CallEach([dt](Component& each) { each.OnFixedStep(dt); });
+        case Phase::Frame: return CallEach([dt](Component& each) { each.OnFrame(dt); });
+        case Phase::AfterFrame: return CallEach([dt](Component& each) { each.OnAfterFrame(dt); });
     }
 }
 

@@ -20,8 +20,8 @@ private:
     std::int32_t& IndexOf(Component& component) const;
     void Tidy();
 
-    template <void (Component::*Call)(float)>
-    void CallEach(float dt);
+    template <class Call>
+    void CallEach(Call call);
 
     Phase phase;
     std::vector<Component*> components;  ///< Holds null in place of one that has left, until the next run.

@@ -68,7 +68,8 @@ void InputAction::Update() {
     if (!std::exchange(isActive, true)) {
         Notify(started, ActionPhase::Started);
         if (isActive) Notify(performed, ActionPhase::Performed);
-    } else if (type == ActionType::Value ? hasChanged : glm::dot(previous.value, current.value) < 0) {
+    } else if (type == ActionType::Value ? hasChanged || previous.value != current.value
+                                         : glm::dot(previous.value, current.value) < 0) {
         // A held button is performed again only when an opposite binding takes over, as from one steering key to the
         // other.
         Notify(performed, ActionPhase::Performed);

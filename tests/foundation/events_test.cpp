@@ -13,7 +13,8 @@ using testing::SizeIs;
 
 class ChannelTest : public test::FoundationTest {
 protected:
-    VoidEventListener& Listen(char name, std::function<void()> action = [] {}) {
+    VoidEventListener& Listen(
+        char name, std::function<void()> action = [] {}) {
         auto listener = std::make_unique<VoidEventListener>();
         listener->eventChannel = channel;
         listener->actions.AddListener([this, name, action] { heard += name, action(); });

@@ -23,7 +23,8 @@ protected:
             "lamp": {"type": "StringVariable", "value": "lamp"},
             "panel": {"type": "StringVariable", "value": "panel"},
             "missing": {"type": "StringVariable", "value": "missing"}})");
-        WriteData("lamp.json", R"({"name": "Lamp", "position": [0, 5, 0], "children": [{"name": "Bulb"}], "components": [
+        WriteData("lamp.json",
+                  R"({"name": "Lamp", "position": [0, 5, 0], "children": [{"name": "Bulb"}], "components": [
             {"type": "BoolEventListener", "eventChannel": "kit#show", "actions": ["./Bulb.SetActive"]}]})");
         WriteData("panel.json", R"({"name": "Panel", "children": [{"name": "Old"}, {"name": "New"}], "components": [
             {"type": "UIReference", "componentReferences": [["kit#key", "./Old"], ["kit#key", "./New"]]},
@@ -134,7 +135,8 @@ TEST_F(InterfaceReferenceTest, TestsTheInterfaceOnEveryRead) {
     const Reference mismatched(horn.Owner());
     EXPECT_EQ(mismatched.ToString(), "None");
     EXPECT_FALSE(mismatched.Value());
-    EXPECT_THAT(TakeErrors(), ElementsAre("Object Car of type engine.SceneObject does not implement interface probe.IHonk"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Object Car of type engine.SceneObject does not implement interface probe.IHonk"));
 }
 
 }

@@ -1,7 +1,6 @@
-#include "world/memory/memory_guard.h"
-
 #include "engine/core/asset.h"
 #include "tests/support/world_test.h"
+#include "world/memory/memory_guard.h"
 #include "world/registration.h"
 
 namespace {
@@ -14,7 +13,8 @@ class MemoryGuardTest : public test::WorldTest {
 protected:
     MemoryGuardTest() {
         RegisterWorldTypes();
-        for (int scene = 0; scene < 2; ++scene) LoadObjects(R"([{"name": "G", "components": [{"type": "MemoryGuard"}]}])");
+        for (int scene = 0; scene < 2; ++scene)
+            LoadObjects(R"([{"name": "G", "components": [{"type": "MemoryGuard"}]}])");
     }
 
     int flushes = 0;

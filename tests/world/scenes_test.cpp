@@ -36,7 +36,8 @@ TEST_F(SceneLoadingTest, TheLoaderActivatesOneFrameAfterTheLoadAndStaysOnAFailur
 }
 
 TEST_F(SceneLoadingTest, TheBootstrapperAddsItsSceneOnce) {
-    LoadObjects(R"([{"name": "B", "components": [{"type": "AddressableSceneBootstrapper", "sceneReference": "Next"}]}])");
+    LoadObjects(
+        R"([{"name": "B", "components": [{"type": "AddressableSceneBootstrapper", "sceneReference": "Next"}]}])");
     RunFrames();
     First<AddressableSceneBootstrapper>().LoadScene();
     RunFrames(2);

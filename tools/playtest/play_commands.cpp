@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input_devices.h"
+#include "engine/platform/screen.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -33,7 +34,7 @@ Json Touch(Player&, Arguments& arguments) {
         Devices().FeedTouchEnd(slot);
     } else {
         const engine::Vector2 share{arguments.Number(), arguments.Number()};
-        Devices().FeedTouch(slot, share * engine::Vector2(1280, 720));
+        Devices().FeedTouch(slot, share * engine::Vector2(engine::ScreenSize()));
     }
     return {};
 }

@@ -30,10 +30,9 @@ class AddressablesHelper final : public engine::Object {
 public:
     /// Yields the scene, or null if the load failed, and tells `onComplete` once. A call for a key that is loaded or
     /// loading shares that load and its outcome. A key that failed can be tried again.
-    engine::Task<engine::Ref<engine::Scene>> LoadSceneAsync(std::string sceneKey, engine::SceneLoadMode loadMode,
-                                                            bool activateOnLoad, int priority,
-                                                            engine::SceneReleaseMode releaseMode,
-                                                            engine::Callback<AddressableOperationResult> onComplete = {});
+    engine::Task<engine::Ref<engine::Scene>> LoadSceneAsync(
+        std::string sceneKey, engine::SceneLoadMode loadMode, bool activateOnLoad, int priority,
+        engine::SceneReleaseMode releaseMode, engine::Callback<AddressableOperationResult> onComplete = {});
 
 private:
     std::map<std::string, engine::LoadHandle<engine::Scene>> assetHandles;

@@ -62,14 +62,14 @@ TEST_F(AssetStoreTest, InstancesLinkWithinThemselvesShareAssetsAndTakeEdits) {
     LoadObjects(R"([
         {"template": "pair", "name": "One", "edit": {"Child:Gadget": {"peers": ["/Two"]}}},
         {"template": "pair", "name": "Two", "position": [1, 2, 3], "edit": {"Child": {"tag": "Edited"}}}])");
-    EXPECT_THAT(GadgetAt("Two").peers, ElementsAre(GadgetAt("Two/Child")));
-    EXPECT_THAT(GadgetAt("One/Child").peers, ElementsAre(GadgetAt("Two")));
+    EXPECT_THAT(GadgetAt("Two").peers, ElementsAre(&GadgetAt("Two/Child")));
+    EXPECT_THAT(GadgetAt("One/Child").peers, ElementsAre(&GadgetAt("Two")));
     EXPECT_EQ(FindTagged("Edited")->GetTransform().Position(), Vector3(1, 2, 3));
     EXPECT_EQ(GadgetAt("One").tuning, GadgetAt("Two").tuning);
 
     GadgetAt("Two").onUse.Invoke(7);
     EXPECT_EQ(GadgetAt("Two/Child").level, 7);
-    EXPECT_THAT(GadgetAt("Two/Child").peers, ElementsAre(GadgetAt("Two")));
+    EXPECT_THAT(GadgetAt("Two/Child").peers, ElementsAre(&GadgetAt("Two")));
     EXPECT_EQ(GadgetAt("One/Child").level, 2);
 }
 
@@ -80,7 +80,8 @@ TEST_F(AssetStoreTest, BrokenDataGivesOneErrorWithFileAndPlaceAndChangesNothing)
 
     const auto withGadget = [](std::string_view fields) {
         return fmt::format(R"({{"objects": [{{"template": "pair"}},
-            {{"name": "A", "components": [{{"type": "Gadget", {}}}]}}]}})", fields);
+            {{"name": "A", "components": [{{"type": "Gadget", {}}}]}}]}})",
+                           fields);
     };
     const std::pair<std::string, std::string> cases[] = {
         {"{\"objects\": [\n{\"name\": \"A\"", "line 2"},

@@ -65,9 +65,9 @@ TEST_F(LifecycleTest, SceneComesToLifeByExecutionOrderThenHierarchy) {
     EXPECT_TRUE(a);
     world->RunFrame(0);
     EXPECT_FALSE(a);
-    EXPECT_THAT(TakeCalls(), ElementsAre("B.disable", "Hidden.first", "A.frame", "Hidden.frame", "A.after",
-                                         "Hidden.after", "A.disable", "Hidden.disable", "A.destroy", "Off.destroy",
-                                         "Hidden.destroy"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("B.disable", "Hidden.first", "A.frame", "Hidden.frame", "A.after", "Hidden.after",
+                            "A.disable", "Hidden.disable", "A.destroy", "Off.destroy", "Hidden.destroy"));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCannotSpiral) {

@@ -33,7 +33,8 @@ TEST_F(PreferencesTest, AreSavedAtQuitOutsideTheDataFolder) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithOneError) {
-    for (const char* damaged : {"", R"({"Level": 2, "Na)", "[1]", R"({"Level": 2, "Name": {}})", R"({"Level": 1e30})"}) {
+    for (const char* damaged :
+         {"", R"({"Level": 2, "Na)", "[1]", R"({"Level": 2, "Name": {}})", R"({"Level": 1e30})"}) {
         std::ofstream(File()) << damaged;
         Restart();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
