@@ -4,6 +4,10 @@
 
 #include "engine/assets/value_json.h"
 
+bool engine::IsJson(std::string_view text) {
+    return Json::accept(text);
+}
+
 namespace engine::detail {
 namespace {
 

@@ -14,6 +14,9 @@ std::string WriteRecord(const Value& record);
 void ReadRecord(std::string_view text, const Value& record);
 }
 
+/// Whether the text is one well-formed JSON value, of any kind.
+bool IsJson(std::string_view text);
+
 /// Compact, with the members in the order of the description.
 template <class Record>
 std::string RecordToJson(const Record& record) {

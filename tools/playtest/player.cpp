@@ -1,7 +1,11 @@
 #include "tools/playtest/player.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/registration.h"
 #include "engine/assets/asset_store.h"
+#include "engine/net/http_transport.h"
 #include "engine/storage/storage.h"
 
 namespace playtest {
@@ -24,7 +28,12 @@ void Player::RunFrame() {
 
 void Player::Wait(double seconds) {
     if (seconds < 0) throw engine::ArgumentError("The time cannot be negative.");
-    for (int frames = engine::RoundToInt(seconds / FrameSeconds); frames > 0; --frames) RunFrame();
+    for (int frames = engine::RoundToInt(seconds / FrameSeconds); frames > 0; --frames) {
+        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(FrameSeconds);
+        RunFrame();
+        // A server does not keep to the simulated clock.
+        if (engine::Use<engine::HttpTransport>().IsBusy()) std::this_thread::sleep_until(frameEnd);
+    }
 }
 
 void Player::LoadScene(const std::string& key) {

@@ -1,0 +1,212 @@
+#include "engine/net/http_transfer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include <curl/curl.h>
+
+#include "engine/core/ascii.h"
+#include "engine/core/world.h"
+#include "engine/net/http_transport.h"
+
+namespace engine {
+namespace {
+
+constexpr int MostRedirects = 10;
+constexpr std::size_t LongestBodyInMemory = 16 << 20;
+/// libcurl reads once a frame, so this bounds the speed: 30 MB/s at 60 frames a second.
+constexpr long ReadBytes = 512 << 10;
+
+bool IsSuccess(long status) {
+    return status >= 200 && status < 300;
+}
+
+std::string HeaderLine(const HttpHeader& header) {
+    constexpr std::string_view Breaks("\r\n\0", 3);
+    const auto isNameCharacter = [](char c) { return c > ' ' && c < 0x7f && c != ':' && c != ';'; };
+    if (header.name.empty() || !std::ranges::all_of(header.name, isNameCharacter)) {
+        throw std::runtime_error("A header's name is not valid");
+    }
+    if (header.value.find_first_of(Breaks) != std::string::npos) {
+        throw std::runtime_error("The header " + header.name + " holds a line break");
+    }
+    // To libcurl "Name:" means no such header, and "Name;" an empty one.
+    const bool isBlank = header.value.find_first_not_of(" \t") == std::string::npos;
+    return isBlank ? header.name + ";" : header.name + ": " + header.value;
+}
+
+/// Addresses written by hand often hold spaces, which libcurl refuses.
+std::string WithSpacesEncoded(const std::string& url) {
+    std::string encoded;
+    for (const char c : url) encoded += c == ' ' ? std::string_view("%20") : std::string_view(&c, 1);
+    return encoded;
+}
+
+std::system_error FileError(const std::filesystem::path& path) {
+    return {errno, std::generic_category(), "Cannot write " + path.string()};
+}
+
+}
+
+void HttpRequest::SetHeader(std::string name, std::string value) {
+    for (HttpHeader& header : headers) {
+        if (ToLowerAscii(header.name) != ToLowerAscii(name)) continue;
+        header.value = std::move(value);
+        return;
+    }
+    headers.push_back({std::move(name), std::move(value)});
+}
+
+void HttpTransfer::Closer::operator()(void* handle) const {
+    curl_easy_cleanup(handle);
+}
+
+void HttpTransfer::Closer::operator()(curl_slist* list) const {
+    curl_slist_free_all(list);
+}
+
+template <class Step>
+void HttpTransfer::Attempt(Step step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        Fail(failure.what());
+    }
+}
+
+HttpTransfer::HttpTransfer(HttpRequest wanted) : transport(Use<HttpTransport>()), request(std::move(wanted)) {
+    Attempt([this] {
+        Prepare();
+        Send(request.url);
+    });
+}
+
+float HttpTransfer::Progress() const {
+    if (HasSucceeded()) return 1;
+    curl_off_t received = 0;
+    curl_off_t length = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length > 0 && IsSuccess(Status()) ? static_cast<float>(received) / static_cast<float>(length) : 0;
+}
+
+std::string HttpTransfer::ResponseHeader(const std::string& name) const {
+    curl_header* header = nullptr;
+    return curl_easy_header(Handle(), name.c_str(), 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header->value : "";
+}
+
+void HttpTransfer::Abort() {
+    if (!isDone) Fail("The request was aborted");
+}
+
+void HttpTransfer::Prepare() {
+    easy.reset(curl_easy_init());
+    if (!easy) throw std::bad_alloc();
+    if (!request.file.empty()) {
+        file.reset(std::fopen(request.file.c_str(), "wbxe"));
+        if (!file) throw FileError(request.file);
+    }
+
+    const curl_write_callback receive = [](char* bytes, std::size_t, std::size_t count, void* self) -> std::size_t {
+        return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
+    };
+    curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(Handle(), CURLOPT_BUFFERSIZE, ReadBytes);
+    curl_easy_setopt(Handle(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    // Otherwise an abort would wait for a name look-up that is under way.
+    curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
+}
+
+void HttpTransfer::Send(const std::string& url) {
+    const std::optional<Url> target = Url::Parse(url);
+    if (!target) throw std::runtime_error("The URL is malformed");
+    if (target->scheme != "http" && target->scheme != "https") {
+        throw std::runtime_error("Only http and https are supported");
+    }
+    if (place && !place->HasOriginOf(*target)) {
+        std::erase_if(request.headers, [](const auto& header) { return ToLowerAscii(header.name) != "user-agent"; });
+    }
+    place = target;
+    SetHeaderLines();
+
+    if (request.timeoutSeconds > 0) {
+        using namespace std::chrono;
+        const auto left = ceil<milliseconds>(start + seconds(request.timeoutSeconds) - steady_clock::now());
+        curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    }
+    // A proxy named by the environment cannot reach this machine's own services.
+    curl_easy_setopt(Handle(), CURLOPT_PROXY, target->IsLoopback() ? "" : nullptr);
+    curl_easy_setopt(Handle(), CURLOPT_URL, WithSpacesEncoded(url).c_str());
+    transport.Add(*this);
+}
+
+void HttpTransfer::SetHeaderLines() {
+    headerLines.reset();
+    for (const HttpHeader& header : request.headers) {
+        curl_slist* first = curl_slist_append(headerLines.get(), HeaderLine(header).c_str());
+        if (!first) throw std::bad_alloc();
+        if (!headerLines) headerLines.reset(first);
+    }
+    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, headerLines.get());
+}
+
+void HttpTransfer::OnAnswered(int code) {
+    Attempt([&] {
+        if (!error.empty()) throw std::runtime_error(error);
+        if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) {
+            throw std::runtime_error(curl_easy_strerror(static_cast<CURLcode>(code)));
+        }
+        // Redirects are followed here, since libcurl would hand our headers to any host.
+        const char* location = nullptr;
+        curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &location);
+        if (location) return Follow(location);
+        if (!IsSuccess(Status())) throw std::runtime_error(fmt::format("HTTP status {}", Status()));
+        CloseFile();
+        isDone = true;
+    });
+}
+
+void HttpTransfer::Follow(const std::string& location) {
+    if (++redirects > MostRedirects) throw std::runtime_error("Too many redirects");
+    Send(location);
+}
+
+void HttpTransfer::CloseFile() {
+    if (file && std::fflush(file.get()) != 0) throw FileError(request.file);
+    file.reset();
+}
+
+long HttpTransfer::Status() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+bool HttpTransfer::Receive(std::string_view bytes) {
+    if (!IsSuccess(Status())) return true;
+    if (file) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+            error = FileError(request.file).what();
+        }
+    } else if (body.size() + bytes.size() > LongestBodyInMemory) {
+        error = "The answer is too long";
+    } else {
+        body += bytes;
+    }
+    return error.empty();
+}
+
+void HttpTransfer::Fail(std::string reason) {
+    transport.Remove(*this);
+    isDone = true;
+    error = std::move(reason);
+    if (!file) return;
+    file.reset();
+    std::error_code ignored;
+    std::filesystem::remove(request.file, ignored);
+}
+
+}

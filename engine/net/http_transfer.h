@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/url.h"
+
+struct curl_slist;
+
+namespace engine {
+
+class HttpTransport;
+
+struct HttpHeader {
+    std::string name;
+    std::string value;
+};
+
+struct HttpRequest {
+    /// Appends the header, or replaces the value of one of that name in place.
+    void SetHeader(std::string name, std::string value);
+
+    std::string url;
+    /// Only "User-Agent" follows a redirect to another scheme, host or port: the others may be secrets.
+    std::vector<HttpHeader> headers;
+    int timeoutSeconds = 0;  ///< Of real time, for the whole transfer with its redirects; 0 or less means none.
+    /// If set, the body goes straight into this new file, which is removed unless the transfer succeeds.
+    std::filesystem::path file;
+};
+
+/// One GET over http or https, with the peer's certificate verified. It starts when it is made, goes on with the
+/// world's frames, and is aborted when it is destroyed. Whatever goes wrong ends it with an `Error`.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(HttpRequest wanted);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer() { Abort(); }
+
+    bool IsDone() const { return isDone; }
+    bool HasSucceeded() const { return isDone && error.empty(); }
+    /// Never holds a header's value.
+    const std::string& Error() const { return error; }
+    /// 0 to 1; it stays 0 to the end if the server gives no length.
+    float Progress() const;
+
+    /// Of a transfer that has succeeded without a file.
+    const std::string& Body() const { return body; }
+    /// Of the last answer; empty if it has none of that name.
+    std::string ResponseHeader(const std::string& name) const;
+
+    /// Does nothing once the transfer is done.
+    void Abort();
+
+private:
+    friend class HttpTransport;
+
+    struct Closer {
+        void operator()(void* handle) const;
+        void operator()(curl_slist* list) const;
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+
+    void* Handle() const { return easy.get(); }
+    void Prepare();
+    void Send(const std::string& url);
+    void SetHeaderLines();
+    void OnAnswered(int code);
+    void Follow(const std::string& location);
+    void CloseFile();
+    long Status() const;
+    bool Receive(std::string_view bytes);
+    template <class Step>
+    void Attempt(Step step);
+    void Fail(std::string reason);
+
+    HttpTransport& transport;
+    HttpRequest request;
+    std::optional<Url> place;  ///< Where the last request went.
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int redirects = 0;
+    bool isDone = false;
+    std::string error;
+    std::string body;
+    std::unique_ptr<std::FILE, Closer> file;
+    std::unique_ptr<curl_slist, Closer> headerLines;
+    std::unique_ptr<void, Closer> easy;
+};
+
+}

@@ -1,0 +1,108 @@
+#include "engine/net/http_transfer.h"
+
+#include <httplib.h>
+
+#include "engine/net/http_transport.h"
+#include "tests/http/http_test.h"
+
+namespace engine {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+class HttpTransferTest : public test::HttpTest {
+protected:
+    std::unique_ptr<HttpTransfer> Run(HttpRequest request) {
+        auto transfer = std::make_unique<HttpTransfer>(std::move(request));
+        FinishTransfers();
+        return transfer;
+    }
+
+    const std::filesystem::path file = Home() / "data/body";
+};
+
+TEST_F(HttpTransferTest, KeyFollowsARedirectOnlyUntilItLeavesTheOrigin) {
+    test::TestServer other;
+    const auto redirect = [](const std::string& to) { return test::Answer{"moved", 302, {{"Location", to}}}; };
+    const std::string url = server.Serve("/first", redirect("/second"));
+    server.Serve("/second", redirect(other.Serve("/third", redirect(server.Serve("/back", {"arrived"})))));
+
+    EXPECT_EQ(Run({url, {{"User-Agent", "agent"}, {"X-API-KEY", "secret"}}})->Body(), "arrived");
+    EXPECT_THAT(server.Requests("/second"), ElementsAre(Contains(Pair("X-API-KEY", "secret"))));
+    EXPECT_THAT(other.Requests("/third"), ElementsAre(Not(Contains(Key("X-API-KEY")))));
+    EXPECT_THAT(other.Requests("/third"), ElementsAre(Contains(Pair("User-Agent", "agent"))));
+    EXPECT_THAT(server.Requests("/back"), ElementsAre(Not(Contains(Key("X-API-KEY")))));
+}
+
+TEST_F(HttpTransferTest, RefusesBadRequestsWithoutSendingOrRepeatingThem) {
+    const std::string url = server.Serve("/", {"body"});
+    const std::vector<HttpRequest> requests = {
+        {url, {{"X-API-KEY", "secret\r\nHost: elsewhere"}}},
+        {url, {{"X-API-KEY", "secret\n"}}},
+        {url, {{"secret\r\nHost", "elsewhere"}}},
+        {"file:///etc/passwd"},
+        {"ftp://127.0.0.1/"},
+        {"relative.png"},
+        {url + std::string(1, '\0') + "more"},
+        {""},
+    };
+    for (HttpRequest request : requests) {
+        request.file = file;
+        const HttpTransfer transfer(request);
+        EXPECT_TRUE(transfer.IsDone() && !transfer.HasSucceeded()) << request.url;
+        EXPECT_THAT(transfer.Error(), Not(HasSubstr("secret")));
+    }
+    EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(HttpTransferTest, EveryBreakdownEndsWithItsErrorAndNoFile) {
+    for (const auto& [answer, error] : Breakdowns("/file")) {
+        EXPECT_EQ(Run({.url = server.Serve("/file", answer), .file = file})->Error(), error);
+    }
+    EXPECT_EQ(Run({server.Serve("/huge", {std::string(17 << 20, 'x')})})->Error(), "The answer is too long");
+
+    const std::string stalled = server.Serve("/file", {.body = "body", .delivery = test::Answer::Delivery::Stalled});
+    EXPECT_EQ(Run({.url = stalled, .timeoutSeconds = 1, .file = file})->Error(), "Timeout was reached");
+    server.Stop();
+    EXPECT_THAT(Run({.url = stalled, .file = file})->Error(), HasSubstr("connect"));
+    EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(HttpTransferTest, StreamsToDiskWhileFramesGoOnAndCanOutliveTheWorld) {
+    const test::Answer answer{.body = std::string(1 << 20, 'x'), .delivery = test::Answer::Delivery::Stalled};
+    const HttpTransfer transfer({.url = server.Serve("/my file", answer), .file = file});
+    RunUntil([&] { return transfer.Progress() == 0.5f; });
+    EXPECT_TRUE(Use<HttpTransport>().IsBusy());
+    EXPECT_GT(std::filesystem::file_size(file), 500'000u);
+
+    world.reset();
+    EXPECT_EQ(transfer.Error(), "The request was aborted");
+    EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(HttpTransferTest, DoesNotTrustASelfSignedCertificate) {
+    const std::string key = Home() / "key.pem";
+    const std::string certificate = Home() / "certificate.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+        key, certificate);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    const std::jthread listener([&] { impostor.listen_after_bind(); });
+    RunUntil([&] { return impostor.is_running(); });
+
+    EXPECT_THAT(Run({fmt::format("https://127.0.0.1:{}/", port)})->Error(), HasSubstr("certificate"));
+    impostor.stop();
+}
+
+}
+}

@@ -1,0 +1,51 @@
+#include "tests/http/test_server.h"
+
+#include <httplib.h>
+
+namespace test {
+
+TestServer::TestServer() {
+    server.emplace(samples::SampleServer::FreePort, std::bind_front(&TestServer::Intercept, this));
+    origin = server->Origin();
+}
+
+std::string TestServer::Serve(const std::string& path, Answer answer) {
+    const std::scoped_lock lock(mutex);
+    answers[path] = std::move(answer);
+    return Url(path);
+}
+
+std::vector<Headers> TestServer::Requests(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return requests[path];
+}
+
+void TestServer::Stop() {
+    Release();
+    server.reset();
+}
+
+bool TestServer::Intercept(const httplib::Request& request, httplib::Response& response) {
+    const std::scoped_lock lock(mutex);
+    requests[request.path].emplace_back(request.headers.begin(), request.headers.end());
+    if (!answers.contains(request.path)) return false;
+
+    const Answer& answer = answers.at(request.path);
+    response.status = answer.status;
+    response.headers.insert(answer.headers.begin(), answer.headers.end());
+    if (answer.delivery == Answer::Delivery::Whole) {
+        response.body = answer.body;
+        return true;
+    }
+    const auto sendInHalves = [this, answer](std::size_t, std::size_t length, httplib::DataSink& sink) {
+        const std::size_t half = length / 2;
+        sink.write(answer.body.data(), half);
+        if (answer.delivery == Answer::Delivery::CutShort) return false;
+        while (!isReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return sink.write(answer.body.data() + half, length - half);
+    };
+    response.set_content_provider(answer.body.size(), "application/octet-stream", sendInHalves);
+    return true;
+}
+
+}
