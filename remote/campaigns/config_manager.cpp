@@ -1,0 +1,124 @@
+#include "remote/campaigns/config_manager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+#include "remote/campaigns/hash_utility.h"
+#include "remote/http/network_client.h"
+#include "remote/json/custom_json_utility.h"
+#include "remote/text/characters.h"
+#include "remote/text/comma_list.h"
+
+namespace Tolmark::ConfigApi {
+namespace {
+
+using engine::Preferences;
+using Tools::JsonMap;
+
+constexpr const char* HashPrefix = "ConfigHash_";
+constexpr const char* KnownKeysPrefix = "ConfigKnownKeys_";
+
+struct Delivery {
+    std::shared_ptr<IConfigModule> module;
+    std::vector<ConfigPayload> payloads;
+};
+
+/// An answer without campaigns has every hash and cached file forgotten, so only real JSON may say so. The lenient
+/// reader finds members in anything that has quotes, a proxy's HTML page included.
+JsonMap ReadCampaigns(const std::string& body) {
+    std::optional<JsonMap> answer = Core::CustomJsonUtility::TryJsonToDictionary(body);
+    if (!answer) throw std::runtime_error("The answer cannot be read.");
+
+    const bool beginsAsMembers = Tools::Trim(body).find_first_of("{\"") == 0;
+    const bool holdsCampaigns = std::ranges::any_of(
+        answer->Members(), [](const auto& member) { return std::holds_alternative<JsonMap>(member.value); });
+    if (!(beginsAsMembers && holdsCampaigns) && !engine::IsJson(body)) {
+        throw std::runtime_error("The answer is not JSON.");
+    }
+    return std::move(*answer);
+}
+
+/// Of modules with equal priority, the one registered first. Null if none fits.
+Delivery* FindTaker(std::vector<Delivery>& deliveries, const JsonMap& campaign) {
+    Delivery* best = nullptr;
+    for (Delivery& delivery : deliveries) {
+        const bool fits = std::ranges::all_of(delivery.module->RequiredFields(),
+                                              [&](const auto& field) { return campaign.Find(field) != nullptr; });
+        if (fits && (!best || delivery.module->Priority() > best->module->Priority())) best = &delivery;
+    }
+    return best;
+}
+
+/// Stores the hash too, so a campaign is new in exactly one fetch.
+bool ValidateIfHashIsNew(const std::string& fullHashKey, const std::string& jsonString) {
+    const std::string hash = HashUtility::GetMd5Hash(jsonString);
+    if (Preferences().GetString(HashPrefix + fullHashKey) == hash) return false;
+    Preferences().SetString(HashPrefix + fullHashKey, hash);
+    return true;
+}
+
+void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<std::string>& currentActiveKeys) {
+    const std::string knownKeys = KnownKeysPrefix + moduleId;
+    for (const std::string& id : Tools::SplitAtCommas(Preferences().GetString(knownKeys))) {
+        if (std::ranges::count(currentActiveKeys, id) > 0) continue;
+        Preferences().DeleteKey(HashPrefix + moduleId + "_" + id);
+        engine::LogInfo("[ConfigManager] Cleaned up preferences for removed campaign: {}", id);
+    }
+    if (currentActiveKeys.empty()) return Preferences().DeleteKey(knownKeys);
+    Preferences().SetString(knownKeys, Tools::JoinWithCommas(currentActiveKeys));
+}
+
+/// One delivery for each module, in their order. Brings the stored hashes up to date on the way.
+std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared_ptr<IConfigModule>>& modules) {
+    std::vector<Delivery> deliveries;
+    for (const auto& module : modules) deliveries.push_back({module});
+
+    std::map<std::string, std::vector<std::string>> activeIds;
+    for (const auto& [id, value] : answer.Members()) {
+        const auto* campaign = std::get_if<JsonMap>(&value);
+        Delivery* taker = campaign ? FindTaker(deliveries, *campaign) : nullptr;
+        if (!taker) continue;
+        const std::string moduleId = taker->module->ModuleId();
+        const std::string json = Core::CustomJsonUtility::DictionaryToJson(*campaign);
+        activeIds[moduleId].push_back(id);
+        taker->payloads.push_back({id, json, ValidateIfHashIsNew(moduleId + "_" + id, json)});
+    }
+
+    for (const auto& module : modules) CleanupObsoleteItemHashes(module->ModuleId(), activeIds[module->ModuleId()]);
+    Preferences().Flush();
+    return deliveries;
+}
+
+}
+
+void ConfigManager::RegisterModule(std::shared_ptr<IConfigModule> module) {
+    if (module) modules.push_back(std::move(module));
+}
+
+engine::Task<bool> ConfigManager::FetchConfigurationsAsync(engine::CancellationToken cancellationToken) {
+    return Fetch(this, std::move(cancellationToken));
+}
+
+engine::Task<bool> ConfigManager::Fetch(engine::Ref<ConfigManager> manager,
+                                        engine::CancellationToken cancellationToken) {
+    try {
+        const auto request = Core::NetworkClient::Create(manager->apiUrl).WithAPIKey(manager->apiKey).GetAsync();
+        const std::string body = co_await request;
+        if (body.empty() || !manager) co_return false;
+
+        const std::vector<Delivery> deliveries = Route(ReadCampaigns(body), manager->modules);
+        for (const Delivery& delivery : deliveries) {
+            if (delivery.payloads.empty()) continue;
+            const auto processing = delivery.module->ProcessConfigsAsync(delivery.payloads, cancellationToken);
+            co_await processing;
+        }
+        co_return true;
+    } catch (const std::exception& failure) {
+        engine::LogError("Failed to fetch configurations: {}", failure.what());
+        co_return false;
+    }
+}
+
+}

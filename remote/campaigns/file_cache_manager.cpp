@@ -1,0 +1,69 @@
+#include "remote/campaigns/file_cache_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/storage/storage.h"
+#include "remote/campaigns/hash_utility.h"
+#include "remote/http/download_name.h"
+#include "remote/http/network_client.h"
+
+namespace Tolmark::ConfigApi {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string NormalizePath(const fs::path& path) {
+    std::string normal = fs::absolute(path).lexically_normal();
+    std::ranges::replace(normal, '\\', '/');
+    return normal;
+}
+
+/// The URL's hash, with the extension of the path's last segment if a file name can hold it.
+std::string FileNameOf(const std::string& url) {
+    const std::string hash = HashUtility::GetMd5Hash(url);
+    const auto parts = engine::Url::Parse(url);
+    const std::string name = hash + std::string(Tools::ExtensionOf(parts ? parts->LastSegment() : ""));
+    return Tools::SanitizeFileName(name) == name ? name : hash;
+}
+
+}
+
+FileCacheManager::FileCacheManager() : cacheDirectory(engine::PersistentDataFolder() / "ConfigAssets") {
+    fs::create_directories(cacheDirectory);
+}
+
+engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string url,
+                                                                   engine::CancellationToken cancellationToken) {
+    if (url.empty()) co_return "";
+    const std::string name = FileNameOf(url);
+    const fs::path localPath = cacheDirectory / name;
+    activeFilesTracker.insert(NormalizePath(localPath));
+    if (fs::exists(localPath)) co_return localPath.string();
+
+    // The server's name is never used, not even on the way: it could be that of another URL's file.
+    const auto download = Core::NetworkClient::Create(url)
+                              .WithDownloadPath(cacheDirectory)
+                              .WithFileNamer([name](const std::string&) { return name; })
+                              .DownloadAsync({}, cancellationToken);
+    co_return co_await download;
+}
+
+void FileCacheManager::PurgeUnusedFiles() {
+    if (!fs::is_directory(cacheDirectory)) return;
+    const std::set<fs::directory_entry> entries(fs::directory_iterator(cacheDirectory), {});
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code error;
+        if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry))) continue;
+        fs::remove(entry, error);
+        if (error) {
+            engine::LogWarning("[FileCacheManager] Could not delete old asset {}: {}", entry.path().string(),
+                               error.message());
+        } else {
+            engine::LogInfo("[FileCacheManager] Garbage Collected old asset: {}", entry.path().filename().string());
+        }
+    }
+    activeFilesTracker.clear();
+}
+
+}

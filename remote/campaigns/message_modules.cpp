@@ -1,0 +1,63 @@
+#include "remote/campaigns/message_modules.h"
+
+#include "engine/assets/record_json.h"
+#include "foundation/tasks/utility_extensions.h"
+
+namespace Tolmark::ConfigApi {
+namespace {
+
+template <class Result>
+std::vector<Result> ActiveMessages(const std::vector<ConfigPayload>& payloads) {
+    std::vector<Result> results;
+    for (const ConfigPayload& payload : payloads) {
+        auto config = engine::RecordFromJson<decltype(Result::config)>(payload.jsonString);
+        config.id = payload.id;
+        if (config.isActive) results.push_back({.config = std::move(config), .isNew = payload.isNew});
+    }
+    return results;
+}
+
+}
+
+void TextMessageConfig::Describe(engine::TypeBuilder<TextMessageConfig>& type) {
+    type.Field("title", &TextMessageConfig::title)
+        .Field("message", &TextMessageConfig::message)
+        .Field("button", &TextMessageConfig::button)
+        .Field("url", &TextMessageConfig::url)
+        .Field("urlButton", &TextMessageConfig::urlButton)
+        .Field("isActive", &TextMessageConfig::isActive);
+}
+
+engine::Task<> TextMessageModule::ProcessConfigsAsync(std::vector<ConfigPayload> payloads, engine::CancellationToken) {
+    const auto results = ActiveMessages<TextMessageResult>(payloads);
+    if (!results.empty()) OnTextMessagesReady.Raise(results);
+    co_return;
+}
+
+void NativeMessageConfig::Describe(engine::TypeBuilder<NativeMessageConfig>& type) {
+    type.Field("mediaUrl", &NativeMessageConfig::mediaUrl)
+        .Field("clickUrl", &NativeMessageConfig::clickUrl)
+        .Field("message", &NativeMessageConfig::message)
+        .Field("isActive", &NativeMessageConfig::isActive);
+}
+
+NativeMessageModule::NativeMessageModule(std::shared_ptr<FileCacheManager> fileCache)
+    : fileCacheManager(std::move(fileCache)) {
+    if (!fileCacheManager) throw engine::ArgumentNullError("fileCacheManager");
+}
+
+engine::Task<> NativeMessageModule::ProcessConfigsAsync(std::vector<ConfigPayload> payloads,
+                                                        engine::CancellationToken cancellationToken) {
+    auto results = ActiveMessages<NativeMessageResult>(payloads);
+    if (results.empty()) co_return;
+
+    std::vector<engine::Task<std::string>> downloads;
+    for (const NativeMessageResult& result : results) {
+        downloads.push_back(fileCacheManager->GetOrDownloadFileAsync(result.config.mediaUrl, cancellationToken));
+    }
+    const auto paths = co_await Core::UtilityExtensions::WhenAllAsync<std::string>(downloads);
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].localImagePath = paths[i];
+    OnNativeMessagesReady.Raise(results);
+}
+
+}

@@ -1,0 +1,113 @@
+#include "remote/http/download_name.h"
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include <fmt/chrono.h>
+
+#include "engine/core/ascii.h"
+#include "engine/net/url.h"
+#include "engine/text/utf8.h"
+#include "remote/text/characters.h"
+
+namespace Tolmark::Tools {
+namespace {
+
+constexpr std::size_t LongestFileName = 200;  // Characters.
+
+std::string FallbackName() {
+    return fmt::format("download_{:%Y%m%d%H%M%S}.bin", fmt::gmtime(std::time(nullptr)));
+}
+
+std::vector<std::string_view> SplitContentDisposition(std::string_view header) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    bool isInQuotes = false;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (isInQuotes && header[i] == '\\') {
+            ++i;
+        } else if (header[i] == '"') {
+            isInQuotes = !isInQuotes;
+        } else if (header[i] == ';' && !isInQuotes) {
+            parts.push_back(header.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(header.substr(start));
+    return parts;
+}
+
+/// charset'language'percent-encoded name, always read as UTF-8.
+std::string ParseEncodedFilename(std::string_view value) {
+    const std::size_t second = value.find('\'', value.find('\'') + 1);
+    if (second == value.npos) return {};
+    const std::string name = engine::PercentDecode(value.substr(second + 1));
+    return IsUtf8(name) ? name : "";
+}
+
+std::string ParseQuotedFilename(std::string_view value) {
+    if (value.size() < 2 || !value.starts_with('"') || !value.ends_with('"')) return std::string(value);
+    std::string name(value.substr(1, value.size() - 2));
+    for (const char* escape : {R"(\")", R"(\\)"}) {
+        for (std::size_t at = 0; (at = name.find(escape, at)) != name.npos; ++at) name.erase(at, 1);
+    }
+    return name;
+}
+
+std::string ParseContentDisposition(std::string_view header) {
+    std::string encoded;
+    std::string plain;
+    for (const std::string_view untrimmed : SplitContentDisposition(header)) {
+        const std::string_view part = Trim(untrimmed);
+        const std::string label = engine::ToLowerAscii(part.substr(0, part.find('=') + 1));
+        const std::string_view value = Trim(part.substr(label.size()));
+        if (label == "filename*=") encoded = ParseEncodedFilename(value);
+        if (label == "filename=") plain = ParseQuotedFilename(value);
+    }
+    return encoded.empty() ? plain : encoded;
+}
+
+std::string ExtractFileNameFromUrl(const std::string& url) {
+    const auto parts = engine::Url::Parse(url);
+    const std::string segment = parts ? parts->LastSegment() : "";
+    return segment == "\\" ? FallbackName() : SanitizeFileName(segment);
+}
+
+/// Bytes that are no UTF-8 count as forbidden too: a record could not hold such a name.
+std::string ReplaceForbidden(std::string_view name) {
+    std::string allowed;
+    while (!name.empty()) {
+        const std::string_view from = name;
+        const char32_t code = engine::TakeCodePoint(name);
+        const std::string_view character = from.substr(0, from.size() - name.size());
+        allowed += code == '\0' || code == '/' || !IsUtf8(character) ? "_" : character;
+    }
+    return allowed;
+}
+
+std::string CutStem(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.size() - ExtensionOf(name).size());
+    const std::string_view extension = Shorten(ExtensionOf(name), name.npos, LongestFileNameBytes);
+    const std::size_t characters = LongestFileName - std::min(engine::CountCodePoints(extension), LongestFileName);
+    return fmt::format("{}{}", Shorten(stem, characters, LongestFileNameBytes - extension.size()), extension);
+}
+
+}
+
+std::string ExtractFileName(std::string_view contentDisposition, const std::string& url) {
+    const std::string name = ParseContentDisposition(contentDisposition);
+    return name.empty() ? ExtractFileNameFromUrl(url) : SanitizeFileName(name);
+}
+
+std::string SanitizeFileName(std::string_view name) {
+    const std::string allowed = ReplaceForbidden(name);
+    const std::string_view trimmed = Trim(Trim(allowed), [](char32_t character) { return character == '.'; });
+    return Trim(trimmed).empty() ? FallbackName() : CutStem(trimmed);
+}
+
+std::string_view ExtensionOf(std::string_view name) {
+    return name.substr(std::min(name.rfind('.'), name.size()));
+}
+
+}

@@ -1,0 +1,99 @@
+#include "remote/http/network_client.h"
+
+#include "remote/campaigns/message_modules.h"
+#include "remote/http/download_name.h"
+#include "tests/http/http_test.h"
+
+namespace Tolmark::Tools {
+namespace {
+
+using namespace testing;
+using Delivery = test::Answer::Delivery;
+using NetworkClientTest = test::HttpTest;
+
+std::string Times(int count, const std::string& text) {
+    return count == 0 ? "" : text + Times(count - 1, text);
+}
+
+TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(attachment; filename="a;b.png")", "a;b.png"},
+        {R"(attachment; filename="x.png"; filename*=UTF-8''%E2%82%AC.png)", "€.png"},
+        {R"(FILENAME*=latin1'en'%E2%82%AC.png; filename="x.png")", "€.png"},
+        {R"(filename*=UTF-8''%FF.png; filename=report.pdf)", "report.pdf"},
+        {R"(filename*=UTF-8''a.png; filename*=b'c.png)", "my pic.png"},
+        {R"(filename="a\";\\b.png")", R"(a";\b.png)"},
+        {R"(filename="../../preferences.json")", "_.._preferences.json"},
+        {"filename*=UTF-8''%2Fa%00.png", "_a_.png"},
+        {"filename=caf\xe9.png", "caf_.png"},
+        {R"(filename=a.png; filename="")", "my pic.png"},
+        {"filename=" + Times(246, "a") + ".png", Times(196, "a") + ".png"},
+        {"filename=" + Times(196, "ش") + ".png", Times(125, "ش") + ".png"},
+        {"filename=a." + Times(300, "ش"), "." + Times(127, "ش")},
+        {"", "my pic.png"},
+    };
+    for (const auto& [header, name] : cases) {
+        EXPECT_EQ(ExtractFileName(header, "http://host/files/my%20pic.png?size=2"), name) << header;
+    }
+
+    const auto isFallback = MatchesRegex(R"(download_[0-9]{14}\.bin)");
+    EXPECT_THAT(ExtractFileName(R"(filename="...")", "http://host/a.png"), isFallback);
+    for (const char* url : {"http://host/files/", "http://host/%5C", "http://host/a%2F..", "a.png"}) {
+        EXPECT_THAT(ExtractFileName("", url), isFallback) << url;
+    }
+}
+
+TEST_F(NetworkClientTest, GetSendsItsHeadersAndYieldsTextOrARecord) {
+    EXPECT_EQ(Await(NetworkClient::Create(server.Serve("/empty", {})).WithAPIKey("old").WithAPIKey("new").GetAsync()), "");
+    EXPECT_THAT(server.Requests("/empty"),
+                ElementsAre(IsSupersetOf({Pair("User-Agent", "Tolmark-Orrery/1.0"), Pair("X-API-KEY", "new")})));
+
+    using Record = ConfigApi::TextMessageConfig;
+    const auto client = NetworkClient::Create(server.Serve("/record", {R"({"title": "T"})"}));
+    EXPECT_EQ(Await(client.GetAsync<Record>()).title, "T");
+    server.Serve("/record", {"<html>"});
+    EXPECT_THROW(Await(client.GetAsync<Record>()), engine::DataError);
+}
+
+TEST_F(NetworkClientTest, OnlyAWholeDownloadReplacesTheOldFile) {
+    auto client = NetworkClient::Create(server.Serve("/a.png", {"old"}));
+    EXPECT_EQ(Await(client.DownloadAsync()), Home() / "data/a.png");
+
+    for (const auto& [answer, error] : Breakdowns("/a.png")) {
+        server.Serve("/a.png", answer);
+        EXPECT_THAT([&] { Await(client.DownloadAsync()); },
+                    ThrowsMessage<Core::NetworkError>(StrEq("Download failed: " + error)));
+    }
+    server.Serve("/a.png", {.body = "new!", .delivery = Delivery::Stalled});
+    EXPECT_THAT([&] { Await(NetworkClient(client).WithTimeout(1).DownloadAsync()); },
+                ThrowsMessage<Core::NetworkError>(StrEq("Download failed: Timeout was reached")));
+
+    float progress = 0;
+    const engine::Callback<float> report = [&](float share) { progress = share; };
+    engine::CancellationSource source;
+    const auto cancelled = client.DownloadAsync(report, source.Token());
+    RunUntil([&] { return progress == 0.5f; });
+    source.Cancel();
+    EXPECT_THROW(Await(cancelled), engine::CancelledError);
+    EXPECT_THAT(DataFiles(), ElementsAre(Pair("a.png", "old")));
+
+    server.Release();
+    Await(client.DownloadAsync(report));
+    EXPECT_EQ(progress, 1);
+    EXPECT_THAT(DataFiles(), ElementsAre(Pair("a.png", "new!")));
+}
+
+TEST_F(NetworkClientTest, DownloadStaysInItsFolderWhateverItIsCalled) {
+    const auto download = [&](const std::string& name) {
+        const std::string url = server.Serve("/file", {"body", 200, {{"Content-Disposition", "filename=" + name}}});
+        return Await(NetworkClient::Create(url).WithDownloadPath(Home() / "data/a/b").DownloadAsync());
+    };
+    download("../escaped");
+    download(Times(200, "ش") + ".png");
+    std::filesystem::create_directories(Home() / "data/a/b/taken");
+    EXPECT_THROW(download("taken"), std::filesystem::filesystem_error);
+    EXPECT_THAT(DataFiles(), ElementsAre(Key("a/b/_escaped"), Key("a/b/" + Times(125, "ش") + ".png")));
+}
+
+}
+}
