@@ -1,3 +1,4 @@
+#include "engine/net/url.h"
 #include "engine/storage/preferences.h"
 #include "remote/campaigns/config_manager.h"
 #include "remote/campaigns/hash_utility.h"

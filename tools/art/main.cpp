@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "tools/art/images/images.h"
+#include "tools/art/images/posters.h"
 #include "tools/art/models/models.h"
 #include "tools/art/sounds/sounds.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path root = argv[1];
         art::WriteImages(FreshFolder(root / "images"));
+        art::WritePosters(FreshFolder(root / "services/media"));
         art::WriteModels(FreshFolder(root / "models"));
         art::WriteSounds(FreshFolder(root / "sounds"));
     } catch (const std::exception& error) {
