@@ -3,6 +3,8 @@
 #include "engine/audio/registration.h"
 #include "engine/render/registration.h"
 #include "world/registration.h"
+#include "foundation/registration.h"
+#include "remote/registration.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void RegisterAllTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAudioTypes();
     RegisterWorldTypes();
+    RegisterFoundationTypes();
+    RegisterRemoteTypes();
 }
 
 }

@@ -38,7 +38,8 @@ engine::Task<> ConfigApiTester::FetchAsync() {
 
 void ConfigApiTester::HandleTextMessages(const std::vector<TextMessageResult>& results) {
     LogInfo("--- RECEIVED {} TEXT MESSAGES ---", results.size());
-    for (const auto& [config, isNew] : results) LogInfo("[{}] Is New: {} | Message: {}", config.id, isNew, config.message);
+    for (const auto& [config, isNew] : results)
+        LogInfo("[{}] Is New: {} | Message: {}", config.id, isNew, config.message);
 }
 
 void ConfigApiTester::HandleNativeMessages(const std::vector<NativeMessageResult>& results) {

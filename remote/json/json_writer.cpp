@@ -21,7 +21,8 @@ struct Writer {
     void operator()(std::floating_point auto number) {
         if (!std::isfinite(number)) return (*this)(std::monostate());
         char digits[400];  // The smallest double has 324 decimals.
-        const std::string_view text(digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr);
+        const std::string_view text(digits,
+                                    std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr);
         json += text;
         if (text.find('.') == text.npos) json += ".0";
     }

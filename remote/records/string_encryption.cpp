@@ -24,7 +24,8 @@ std::string StringEncryption::DecryptString(std::string_view encryptedData, std:
         const std::string record = engine::FromBase64(encryptedData);
         if (record.size() < SaltSize + IvSize) throw CryptographyError("The record is too short.");
         const std::string key = KeyOf(password, record.substr(0, SaltSize));
-        std::string text = engine::DecryptAes128(record.substr(SaltSize + IvSize), key, record.substr(SaltSize, IvSize));
+        std::string text =
+            engine::DecryptAes128(record.substr(SaltSize + IvSize), key, record.substr(SaltSize, IvSize));
         if (!IsUtf8(text)) throw CryptographyError("The text is not UTF-8.");
         return text;
     } catch (...) {

@@ -46,8 +46,9 @@ protected:
     }
 
     void LoadTester() {
-        LoadObjects(fmt::format(R"([{{"components": [{{"type": "ConfigApiTester", "apiUrl": "{}"}}]}}])",
-                                server.Url("/campaigns")));
+        LoadObjects(
+            fmt::format(R"([{{"name": "Service", "components": [{{"type": "ConfigApiTester", "apiUrl": "{}"}}]}}])",
+                        server.Url("/campaigns")));
     }
 
     std::string StoredPreferences() {
@@ -128,9 +129,12 @@ TEST_F(CampaignsTest, CachedFilesAreNamedByTheirUrlAlone) {
     const std::filesystem::path victim = Await(cache->GetOrDownloadFileAsync(server.Serve("/victim.png", {"mine"})));
 
     const std::pair<std::string, std::string> cases[] = {
-        {"/banner.jpg?v=2", ".jpg"}, {"/banner.jpg?v=3.gif", ".jpg"},
-        {"/v1.2/banner", ""},        {"/a.b%2F..%2F..%2Fescaped", ""},
-        {"/banner.", ""},            {"/banner." + std::string(240, 'x'), ""},
+        {"/banner.jpg?v=2", ".jpg"},
+        {"/banner.jpg?v=3.gif", ".jpg"},
+        {"/v1.2/banner", ""},
+        {"/a.b%2F..%2F..%2Fescaped", ""},
+        {"/banner.", ""},
+        {"/banner." + std::string(240, 'x'), ""},
     };
     for (const auto& [target, extension] : cases) {
         server.Serve(engine::PercentDecode(target.substr(0, target.find('?'))),

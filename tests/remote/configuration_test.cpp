@@ -24,7 +24,7 @@ protected:
     }
 
     std::string Manager(std::string_view keys = R"(["keys#a", null, "keys#nameless", "keys#b"])") const {
-        return fmt::format(R"({{"components": [{{"type": "ConfigurationManager", "apiEndpoint": "{}",
+        return fmt::format(R"({{"name": "Service", "components": [{{"type": "ConfigurationManager", "apiEndpoint": "{}",
                                "apiKey": "secret", "configurationKeys": {}}}]}})",
                            server.Url("/config"), keys);
     }
@@ -62,8 +62,9 @@ TEST_F(ConfigurationTest, HandsOutValuesAsTextsAndRaisesOnChange) {
     StartRun(Manager());
     EXPECT_THAT(TakeRaised(), ElementsAre(R"(a={"customer":"c","links":[]})", R"(b=x\\y)"));
     EXPECT_THAT(server.Requests("/config"), ElementsAre(Contains(Pair("X-API-KEY", "secret"))));
-    EXPECT_THAT(TakeInfos(), AllOf(Contains(R"([ConfigurationManager] Configuration 'b' initialized with value 'x\\y')"),
-                                   Each(Not(HasSubstr("secret")))));
+    EXPECT_THAT(TakeInfos(),
+                AllOf(Contains(R"([ConfigurationManager] Configuration 'b' initialized with value 'x\\y')"),
+                      Each(Not(HasSubstr("secret")))));
 
     for (int i = 0; i < 2; ++i) First<ConfigurationManager>().AddConfigurationKey(KeyAsset("eager"));
     Check(first);
@@ -161,7 +162,7 @@ TEST_F(ConfigurationTest, ADuplicateNeverSavesAndQuittingInMidCheckIsClean) {
 
 TEST_F(ConfigurationTest, TheExampleBringsItsOwnKeys) {
     server.Serve("/config", {R"({"a": "Hard", "b": 8})"});
-    StartRun(Manager("[]") + R"(, {"components": [
+    StartRun(Manager("[]") + R"(, {"name": "Example", "components": [
         {"type": "ConfigurationExample", "difficultyKey": "keys#a", "maxPlayersKey": "keys#b"}]})");
     First<ConfigurationExample>().PrintCurrentValues();
     EXPECT_THAT(TakeWarnings(), ElementsAre("[ConfigurationManager] No configuration keys to fetch"));

@@ -1,7 +1,6 @@
-#include "remote/http/network_client.h"
-
 #include "remote/campaigns/message_modules.h"
 #include "remote/http/download_name.h"
+#include "remote/http/network_client.h"
 #include "tests/http/http_test.h"
 
 namespace Tolmark::Tools {
@@ -44,7 +43,8 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
 }
 
 TEST_F(NetworkClientTest, GetSendsItsHeadersAndYieldsTextOrARecord) {
-    EXPECT_EQ(Await(NetworkClient::Create(server.Serve("/empty", {})).WithAPIKey("old").WithAPIKey("new").GetAsync()), "");
+    EXPECT_EQ(Await(NetworkClient::Create(server.Serve("/empty", {})).WithAPIKey("old").WithAPIKey("new").GetAsync()),
+              "");
     EXPECT_THAT(server.Requests("/empty"),
                 ElementsAre(IsSupersetOf({Pair("User-Agent", "Tolmark-Orrery/1.0"), Pair("X-API-KEY", "new")})));
 

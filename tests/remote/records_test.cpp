@@ -24,9 +24,10 @@ protected:
     }
 
     std::string CipherArguments(const std::string& password, const std::string& salt, const std::string& vector) {
-        const std::string key = OpenSsl(fmt::format("kdf -binary -keylen 16 -kdfopt digest:SHA256 -kdfopt 'pass:{}' "
-                                                    "-kdfopt hexsalt:{} -kdfopt iter:5000 PBKDF2",
-                                                    password, ToHex(salt)));
+        const std::string key =
+            OpenSsl(fmt::format("kdf -binary -keylen 16 -kdfopt digest:SHA256 -kdfopt 'pass:{}' "
+                                "-kdfopt hexsalt:{} -kdfopt iter:5000 PBKDF2",
+                                password, ToHex(salt)));
         return fmt::format("enc -aes-128-cbc -K {} -iv {}", ToHex(key), ToHex(vector));
     }
 };
@@ -58,9 +59,9 @@ TEST_F(RecordsTest, EveryRecordIsFreshAndDamagedOnesFail) {
     EXPECT_NE(bytes.substr(16, 16), again.substr(16, 16));
     EXPECT_EQ(StringEncryption::DecryptString(record, "password"), "");
 
-    for (const std::string& damaged : {std::string(), record.substr(0, 40), record.substr(0, 60), record.substr(1),
-                                       "!" + record.substr(1), "=" + record.substr(1), record + "====",
-                                       StringEncryption::EncryptString("\xff", "password")}) {
+    for (const std::string& damaged :
+         {std::string(), record.substr(0, 40), record.substr(0, 60), record.substr(1), "!" + record.substr(1),
+          "=" + record.substr(1), record + "====", StringEncryption::EncryptString("\xff", "password")}) {
         EXPECT_THAT([&] { StringEncryption::DecryptString(damaged, "password"); },
                     ThrowsMessage<engine::CryptographyError>(StrEq("Decryption failed")))
             << damaged;

@@ -1,7 +1,6 @@
-#include "engine/net/http_transfer.h"
-
 #include <httplib.h>
 
+#include "engine/net/http_transfer.h"
 #include "engine/net/http_transport.h"
 #include "tests/http/http_test.h"
 

@@ -51,7 +51,8 @@ Shape Skyline() {
     const Shape tower = Stroke({{7.4f, 0}, {7.4f, 8}}, 0.7f) | Box({7.4f, 8}, {1.3f, 0.7f}, 0.6f) |
                         Stroke({{7.4f, 8}, {7.4f, 11}}, 0.25f);
     return Box({-10, 0}, {1.7f, 5}, 0.2f) | Box({-4, 0}, {3.4f, 2.4f}, 0) | Dome().Scaled(0.5f).Moved({-4, 2.2f}) |
-           Box({1.2f, 0}, {1.3f, 6}, 0.2f) | Box({4.2f, 0}, {1.8f, 3.6f}, 0.2f) | tower | Box({10.2f, 0}, {1.5f, 3}, 0.2f);
+           Box({1.2f, 0}, {1.3f, 6}, 0.2f) | Box({4.2f, 0}, {1.8f, 3.6f}, 0.2f) | tower |
+           Box({10.2f, 0}, {1.5f, 3}, 0.2f);
 }
 
 /// Side by side, so that moving it by 24 changes nothing.
@@ -76,8 +77,8 @@ void PaintCar(Picture& picture, Point center, float scale, float degrees, Colour
 }
 
 Picture TeaHouse() {
-    const Shape glass = (Box({0, -1.6f}, {4.4f, 5.8f}, 1.8f) | Box({0, 3}, {4.4f, 1.4f}, 0.2f)) -
-                        Disc({12.4f, -0.4f}, 9.2f).Mirrored();
+    const Shape glass =
+        (Box({0, -1.6f}, {4.4f, 5.8f}, 1.8f) | Box({0, 3}, {4.4f, 1.4f}, 0.2f)) - Disc({12.4f, -0.4f}, 9.2f).Mirrored();
     const Shape steam = Arc({0, 6.4f}, 1, 110, 250, 0.55f) | Arc({-0.68f, 8.28f}, 1, -70, 70, 0.55f);
     return Sunburst(Tile, Turquoise, Teal)
         .Fill(Below(-8.6f), Lapis)
@@ -162,7 +163,7 @@ Picture BazaarNight() {
         .Fill(Below(-2.4f) | Box({0, -2}, {5, 1.2f}, 0), Terracotta)
         .Fill(Below(-2.4f) - Below(-3.1f), Teal);
     const Colour lamps[] = {Saffron, Mint, Chalk, Coral};
-    for (int bay = -3; bay <= 3; ++bay) {
+    for (int bay = -4; bay <= 3; ++bay) {
         const float x = 6.0f * bay;
         const Shape archway = Archway().Moved({x, -11});
         picture.Fill(archway.Grown(0.45f), Sand).Fill(archway, Saffron).Fill(archway.Grown(-0.7f), Cream);
