@@ -1,10 +1,11 @@
 #include "app/registration.h"
 
+#include "ads/registration.h"
 #include "engine/audio/registration.h"
 #include "engine/render/registration.h"
-#include "world/registration.h"
 #include "foundation/registration.h"
 #include "remote/registration.h"
+#include "world/registration.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterAllTypes() {
     RegisterWorldTypes();
     RegisterFoundationTypes();
     RegisterRemoteTypes();
+    RegisterAdsTypes();
 }
 
 }
