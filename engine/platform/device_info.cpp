@@ -74,7 +74,7 @@ DeviceInfo::DeviceInfo() {
     ReadGraphics(*this);
 }
 
-DeviceInfo& Device() {
+DeviceInfo& ThisDevice() {
     return Use<DeviceInfo>();
 }
 

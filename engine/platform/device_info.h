@@ -31,6 +31,6 @@ struct DeviceInfo {
 };
 
 /// The running world's; a test may change it.
-DeviceInfo& Device();
+DeviceInfo& ThisDevice();
 
 }
