@@ -2,7 +2,7 @@
 
 #include "ads/registration.h"
 #include "engine/audio/registration.h"
-#include "engine/render/registration.h"
+#include "engine/canvas/registration.h"
 #include "foundation/registration.h"
 #include "remote/registration.h"
 #include "world/registration.h"
@@ -10,7 +10,7 @@
 namespace app {
 
 void RegisterAllTypes() {
-    engine::RegisterRenderTypes();
+    engine::RegisterCanvasTypes();
     engine::RegisterAudioTypes();
     RegisterWorldTypes();
     RegisterFoundationTypes();

@@ -1,6 +1,7 @@
 #include "engine/assets/asset_store.h"
 
 #include <algorithm>
+#include <set>
 
 #include <malloc.h>
 
@@ -75,6 +76,17 @@ fs::path AssetStore::FindFile(std::string_view relativePath) const {
         }
     }
     throw MissingDataError(fmt::format("There is no file \"{}\".", relativePath));
+}
+
+std::vector<std::string> AssetStore::ListFiles(const std::string& subfolder) const {
+    std::set<std::string> paths;
+    std::error_code ignored;
+    for (const fs::path& folder : folders) {
+        for (const auto& entry : fs::directory_iterator(folder / subfolder, ignored)) {
+            if (entry.is_regular_file(ignored)) paths.insert(subfolder / entry.path().filename());
+        }
+    }
+    return {paths.begin(), paths.end()};
 }
 
 int AssetStore::FindLayer(std::string_view name) {

@@ -44,6 +44,8 @@ public:
     void AddFolder(std::filesystem::path folder);
     /// The file at that path below one of the folders. Throws `MissingDataError`.
     std::filesystem::path FindFile(std::string_view relativePath) const;
+    /// The relative paths of the files directly in that subfolder of any of the folders, sorted, each once.
+    std::vector<std::string> ListFiles(const std::string& subfolder) const;
     /// Throws `DataError` for a name that data/layers.json does not list.
     int FindLayer(std::string_view name);
 

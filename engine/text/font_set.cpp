@@ -12,7 +12,7 @@ constexpr const char* FileNames[] = {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"
 
 }
 
-FontSet::FontSet(std::filesystem::path folder) : folder(std::move(folder)) {
+FontSet::FontSet(FileFinder findFile) : findFile(findFile) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
 }
 
@@ -38,7 +38,7 @@ FT_Face FontSet::Sized(Face face, int pixels) {
 FT_Face FontSet::Open(Face face) {
     const auto slot = static_cast<size_t>(face);
     if (!faces[slot]) {
-        const std::filesystem::path file = folder / FileNames[slot];
+        const std::filesystem::path file = findFile(FileNames[slot]);
         if (FT_New_Face(library, file.c_str(), 0, &faces[slot]) != 0) {
             throw std::runtime_error("Cannot read the font " + file.string());
         }

@@ -22,7 +22,9 @@ struct GlyphId {
 /// The fonts of the screen UI. Each file is opened when it is first needed.
 class FontSet {
 public:
-    explicit FontSet(std::filesystem::path folder);
+    using FileFinder = std::filesystem::path (*)(const char* fileName);
+
+    explicit FontSet(FileFinder findFile);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -39,7 +41,7 @@ public:
 private:
     GlyphId FindIn(Face face, char32_t character);
 
-    std::filesystem::path folder;
+    FileFinder findFile;
     FT_LibraryRec_* library = nullptr;
     std::array<FT_FaceRec_*, 4> faces{};
 };

@@ -16,5 +16,7 @@ using CommandTable = std::map<std::string, Command>;
 void AddPlayCommands(CommandTable& commands);
 /// Reading, writing and checking values.
 void AddValueCommands(CommandTable& commands);
+/// Using the screen UI.
+void AddUiCommands(CommandTable& commands);
 
 }

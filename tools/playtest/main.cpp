@@ -40,6 +40,7 @@ CommandTable AllCommands() {
     CommandTable commands;
     AddPlayCommands(commands);
     AddValueCommands(commands);
+    AddUiCommands(commands);
     return commands;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/files.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
@@ -42,7 +43,7 @@ protected:
 
     static std::u32string Backwards(std::u32string word) { return {word.rbegin(), word.rend()}; }
 
-    FontSet fonts{std::filesystem::canonical("/proc/self/exe").parent_path() / "art/fonts"};
+    FontSet fonts{[](const char* fileName) { return ProgramFolder() / "art/fonts" / fileName; }};
     ShapedText text;
     TextLayout layout;
 };

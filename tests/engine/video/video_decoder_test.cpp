@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "engine/video/video_decoder.h"
+#include "tests/support/world_test.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Status = VideoDecoder::Status;
 
-const fs::path Clips = fs::path(__FILE__).parent_path() / "../../fixtures/video";
+const fs::path Clips = test::SourceFolder() / "tests/fixtures/video";
 constexpr glm::ivec2 Large(512);
 
 /// 'r', 'g' or 'b' for the strongest colour of the top left pixel.
@@ -60,8 +60,8 @@ TEST(VideoDecoder, ScalesDownAndKeepsTheTopRowFirst) {
 }
 
 TEST(VideoDecoder, RefusesOtherFormatsPlaylistsAndProtocols) {
-    const fs::path folder = fs::path(testing::TempDir()) / ("video-" + std::to_string(std::random_device()()));
-    fs::create_directory(folder);
+    const TemporaryFolder temporary;
+    const fs::path& folder = temporary.Path();
     fs::copy(Clips / "red_green.avi", folder / "real.avi");
     fs::copy(Clips / "red_green.flv", folder / "flash.mp4");
     std::ofstream(folder / "list.mp4") << "ffconcat version 1.0\nfile real.avi\n";
@@ -72,7 +72,6 @@ TEST(VideoDecoder, RefusesOtherFormatsPlaylistsAndProtocols) {
         EXPECT_EQ(Play(folder / name), "failed") << name;
     }
     EXPECT_EQ(Play("concat:" + (folder / "real.avi").string()), "failed");
-    fs::remove_all(folder);
 }
 
 TEST(VideoDecoder, PlaysFromTheWebButIsNotRedirectedToAFile) {

@@ -1,0 +1,74 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/pointer/pointer_router.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/input/input_devices.h"
+#include "tools/playtest/commands.h"
+#include "tools/playtest/value_path.h"
+
+namespace playtest {
+namespace {
+
+using engine::Json;
+using engine::SceneObject;
+
+SceneObject& FindObject(const std::string& path) {
+    engine::Object& found = FindPath(path);
+    if (auto* component = dynamic_cast<engine::Component*>(&found)) return component->Owner();
+    if (auto* object = dynamic_cast<SceneObject*>(&found)) return *object;
+    throw engine::ArgumentError("That is not in the scene.");
+}
+
+/// The last one that is free, since scripts count their own fingers from 0.
+int FreeTouchSlot() {
+    int slot = engine::TouchSlotCount - 1;
+    while (slot > 0 && engine::Devices().Touches().at(slot).IsDown()) --slot;
+    return slot;
+}
+
+Json Tap(Player& player, Arguments& arguments) {
+    const SceneObject& object = FindObject(arguments.Word());
+    if (!object.IsActiveInHierarchy()) throw std::runtime_error("It is hidden.");
+    auto& canvases = engine::Use<engine::CanvasSystem>();
+    canvases.UpdateLayout();
+
+    const engine::Vector2 middle = engine::RectTransform::Of(object.GetTransform()).ScreenBounds().Center();
+    const engine::Ref<SceneObject> hit = canvases.HitTest(middle);
+    if (!hit) throw std::runtime_error("It is out of view, or takes no pointers.");
+    // A control's label lets the touch through to the control.
+    const bool isReached =
+        hit->IsWithin(object) || (object.IsWithin(*hit) && engine::PointerRouter::PressTargetAt(middle) == hit &&
+                                  !object.GetComponent<engine::PressHandler>());
+    if (!isReached) throw std::runtime_error("The touch lands on \"" + hit->Name() + "\".");
+
+    const int slot = FreeTouchSlot();
+    engine::Devices().FeedTouch(slot, middle);
+    player.RunFrame();
+    engine::Devices().FeedTouchEnd(slot);
+    // The second frame carries the release of an on-screen button to the actions.
+    player.RunFrame();
+    player.RunFrame();
+    return {};
+}
+
+Json Press(Player&, Arguments& arguments) {
+    const auto button = FindObject(arguments.Word()).GetComponent<engine::Button>();
+    if (!button) throw engine::ArgumentError("That is no button.");
+    engine::Guarded(button.Get(), [&] { button->onClick.Invoke(); });
+    return {};
+}
+
+Json TypeText(Player&, Arguments& arguments) {
+    engine::Devices().FeedText(arguments.Word());
+    return {};
+}
+
+}
+
+void AddUiCommands(CommandTable& commands) {
+    commands.insert({{"tap", Tap}, {"press", Press}, {"type", TypeText}});
+}
+
+}
