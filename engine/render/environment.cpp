@@ -9,6 +9,7 @@ void Environment::Describe(TypeBuilder<Environment>& type) {
         .Field("sunBearing", &Environment::sunBearing)
         .Field("sunColor", &Environment::sunColor)
         .Field("sunIntensity", &Environment::sunIntensity)
+        .Field("shadowRange", &Environment::shadowRange)
         .Field("ambientAbove", &Environment::ambientAbove)
         .Field("ambientBelow", &Environment::ambientBelow)
         .Field("zenithColor", &Environment::zenithColor)

@@ -16,6 +16,7 @@ public:
     float sunBearing = 228;   ///< Degrees from +z, turning right.
     Color sunColor{1, 0.92f, 0.72f, 1};
     float sunIntensity = 0.92f;
+    float shadowRange = 500;  ///< Metres across the square, around the origin, in which static shadows show from afar.
 
     // The light in the shade, on faces that look up and down.
     Color ambientAbove{0.62f, 0.68f, 0.82f, 1};

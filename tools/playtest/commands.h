@@ -14,6 +14,8 @@ using CommandTable = std::map<std::string, Command>;
 
 /// Scenes, time and devices.
 void AddPlayCommands(CommandTable& commands);
+/// Drawing, and pictures of it.
+void AddDrawCommands(CommandTable& commands);
 /// Reading, writing and checking values.
 void AddValueCommands(CommandTable& commands);
 /// Using the screen UI.

@@ -39,6 +39,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
 CommandTable AllCommands() {
     CommandTable commands;
     AddPlayCommands(commands);
+    AddDrawCommands(commands);
     AddValueCommands(commands);
     AddUiCommands(commands);
     return commands;

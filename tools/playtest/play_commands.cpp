@@ -2,6 +2,7 @@
 
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/urls.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -44,6 +45,10 @@ Json Tilt(Player&, Arguments& arguments) {
     return {};
 }
 
+Json Opened(Player&, Arguments&) {
+    return engine::OpenedUrls();
+}
+
 Json LowMemory(Player&, Arguments&) {
     engine::Guarded(nullptr, [] { engine::World::Current().lowMemory.Raise(); });
     return {};
@@ -58,6 +63,7 @@ void AddPlayCommands(CommandTable& commands) {
         {"key", Key},
         {"touch", Touch},
         {"tilt", Tilt},
+        {"opened", Opened},
         {"low-memory", LowMemory},
     });
 }

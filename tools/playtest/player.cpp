@@ -46,6 +46,16 @@ void Player::LoadScene(const std::string& key) {
     RunFrame();
 }
 
+Display& Player::OpenDisplay(engine::WindowKind kind) {
+    const bool wantsWindow = kind != engine::WindowKind::Offscreen && !std::exchange(hasTriedWindow, true);
+    try {
+        if (wantsWindow) return display.emplace(kind);
+    } catch (const engine::DisplayError& error) {
+        engine::LogInfo("{} Drawing off the screen.", error.what());
+    }
+    return display ? *display : display.emplace(engine::WindowKind::Offscreen);
+}
+
 void Player::Record(const engine::LogMessage& message) {
     if (message.IsError()) errors.push_back(message.text);
 }

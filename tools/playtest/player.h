@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 
 namespace playtest {
 
@@ -13,6 +16,13 @@ struct Options {
     std::filesystem::path home;
     std::uint64_t seed = 1;
     std::optional<float> fixedStep;  ///< Holds over whatever the game sets.
+};
+
+struct Display {
+    explicit Display(engine::WindowKind kind) : window("playtest", engine::ScreenSize(), kind) {}
+
+    engine::Window window;
+    engine::Renderer renderer;
 };
 
 /// One run of the game on a simulated clock.
@@ -31,6 +41,9 @@ public:
     /// Throws if the load fails.
     void LoadScene(const std::string& key);
 
+    /// Where there is no display, a window is off the screen whatever its kind.
+    Display& OpenDisplay(engine::WindowKind kind);
+
     const std::vector<std::string>& Errors() const { return errors; }
 
 private:
@@ -39,6 +52,8 @@ private:
     Options options;
     std::vector<std::string> errors;
     engine::World world;
+    std::optional<Display> display;
+    bool hasTriedWindow = false;
 };
 
 }

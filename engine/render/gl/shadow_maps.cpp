@@ -1,0 +1,122 @@
+#include "engine/render/gl/shadow_maps.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+// The heights that a map tells apart, in metres. What is higher casts its shadow from the top.
+constexpr float Top = 220;
+constexpr float Bottom = -30;
+/// How far ahead of the camera the near map's centre lies, as a share of its range.
+constexpr float NearLead = 0.36f;
+/// Texels along a map's edges that stay lit.
+constexpr int Border = 3;
+/// The sine of the lowest sun that the plan can hold.
+constexpr float LowestSun = 0.15f;
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 toMap;
+
+void main() {
+    gl_Position = toMap * vec4(position, 1);
+    gl_Position.z = max(gl_Position.z, -1.0);
+})";
+
+Matrix PlanMatrix(Vector3 towardSun) {
+    const Vector2 slant = Vector2(towardSun.x, towardSun.z) / std::max(towardSun.y, LowestSun);
+    return {Vector4(1, 0, 0, 0), Vector4(-slant, -1 / (Top - Bottom), 0), Vector4(0, 1, 0, 0),
+            Vector4(0, 0, Top / (Top - Bottom), 1)};
+}
+
+}
+
+ShadowMaps::ShadowMaps() : program(VertexShader, "void main() {}") {}
+
+void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const int nearSide = std::clamp(frame.quality.nearShadowSide, 4 * Border, limit / 2);
+    const int farSide = std::clamp(frame.quality.farShadowSide, 4 * Border, limit / 2);
+    const Matrix plan = PlanMatrix(frame.environment.TowardSun());
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const bool isResized = nearSide != near.side || farSide != far.side;
+    if (isResized) Allocate(nearSide, farSide);
+    SolidState.Apply();
+    program.Use();
+
+    if (isResized || plan != worldToPlan || farRevision != geometry.BatchRevision() ||
+        far.range != frame.environment.shadowRange) {
+        worldToPlan = plan;
+        farRevision = geometry.BatchRevision();
+        far.range = frame.environment.shadowRange;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawMap(far, geometry.Batches());
+    }
+
+    // It moves by whole texels, or the edges of the shadows would crawl.
+    near.range = frame.quality.nearShadowRange;
+    const Vector2 focus = worldToPlan * Vector4(frame.view.eye + frame.view.forward * (NearLead * near.range), 1);
+    near.center = glm::round(focus / near.TexelSize()) * near.TexelSize();
+    DrawMap(near, geometry.All());
+}
+
+void ShadowMaps::Allocate(int nearSide, int farSide) {
+    near = {.left = 0, .side = nearSide};
+    far = {.left = nearSide, .side = farSide};
+    const glm::ivec2 size(nearSide + farSide, std::max(nearSide, farSide));
+    textureSize = size;
+
+    texture = TextureName();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+    SetFilters(GL_LINEAR, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) const {
+    glViewport(map.left, 0, map.side, map.side);
+    glScissor(map.left + Border, Border, map.side - 2 * Border, map.side - 2 * Border);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const float scale = 2 / map.range;
+    const Matrix toMap = ComposeMatrix({-map.center * scale, -1}, Quaternion(), {scale, scale, 2}) * worldToPlan;
+    for (const Drawable& drawable : drawables) {
+        if (!drawable.castsShadows || drawable.bulk == Bulk::Flat) continue;
+        const Bounds inMap = drawable.bounds.Transformed(toMap);
+        const Vector3 gap = glm::abs(inMap.center) - inMap.extents;
+        if (gap.x > 1 || gap.y > 1) continue;
+        program.Set("toMap", toMap * drawable.toWorld);
+        drawable.Draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMaps::Offer(const Program& reader) const {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    reader.Set("worldToPlan", worldToPlan);
+    reader.Set("shadowTexelSizes", Vector2(near.TexelSize(), far.TexelSize()));
+    reader.Set("shadowTexel", 1.0f / textureSize);
+    reader.Set("planToNear", GroundToTexture(near));
+    reader.Set("planToFar", GroundToTexture(far));
+    // The near map's border would show as a lit line.
+    reader.Set("nearArea", ReadableArea(near) + Vector4(1.0f / textureSize, -1.0f / textureSize) * (1.0f * Border));
+    reader.Set("farArea", ReadableArea(far));
+}
+
+Vector4 ShadowMaps::GroundToTexture(const Map& map) const {
+    const Vector2 middle = Vector2(map.left, 0) + static_cast<float>(map.side) / 2;
+    return {1 / map.TexelSize() / textureSize, (middle - map.center / map.TexelSize()) / textureSize};
+}
+
+Vector4 ShadowMaps::ReadableArea(const Map& map) const {
+    const Vector2 corner(map.left, 0);
+    constexpr float Inset = Border / 2.0f;
+    return {(corner + Inset) / textureSize, (corner + static_cast<float>(map.side) - Inset) / textureSize};
+}
+
+}

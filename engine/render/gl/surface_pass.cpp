@@ -1,0 +1,140 @@
+#include "engine/render/gl/surface_pass.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine::gl {
+namespace {
+
+// All the lighting is done for each vertex, once with the sun and once without: a pixel only chooses between the two.
+// Colours stay as the screen shows them, and lights add up as their squares.
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 color;
+uniform mat4 toWorld, worldToClip, worldToPlan;
+uniform vec3 tint, emission, towardSun, sunlight, ambientAbove, ambientBelow;
+uniform vec2 fog, shadowTexelSizes;
+uniform vec4 planToNear, planToFar;
+out vec4 shadeAndFog, sunAndDepth, shadowPoints;
+
+void main() {
+    vec4 world = toWorld * vec4(position, 1);
+    vec3 facing = normalize(mat3(toWorld) * normal);
+    gl_Position = worldToClip * world;
+
+    // The slight lean tells walls in the shade apart.
+    vec3 ambient = mix(ambientBelow, ambientAbove, 0.5 + 0.5 * facing.y) * (1.0 + 0.07 * facing.z - 0.03 * facing.x);
+    vec3 lit = sqrt(ambient * ambient + sunlight * max(dot(facing, towardSun), 0.0));
+    vec3 albedo = color * tint;
+    shadeAndFog = vec4(albedo * ambient + emission, (gl_Position.w - fog.x) * fog.y);
+
+    // A sloping face looks its shadow up from beside itself, or it would shade itself.
+    vec3 plan = (worldToPlan * (world + vec4(0.03 * facing, 0))).xyz;
+    vec2 aside = facing.xz * (SHADOW_REACH * inversesqrt(dot(facing.xz, facing.xz) + 1e-4));
+    shadowPoints = vec4((plan.xy + aside * shadowTexelSizes.x) * planToNear.xy + planToNear.zw,
+                        (plan.xy + aside * shadowTexelSizes.y) * planToFar.xy + planToFar.zw);
+    sunAndDepth = vec4(albedo * (lit - ambient), plan.z);
+})";
+
+constexpr const char* FragmentShader = R"(
+in vec4 shadeAndFog, sunAndDepth, shadowPoints;
+uniform mediump sampler2DShadow shadows;
+uniform vec4 nearArea, farArea;
+uniform vec2 shadowTexel;
+uniform vec3 fogColor;
+uniform float opacity;
+out vec4 result;
+
+float Sun(vec2 point) {
+    return texture(shadows, vec3(point, sunAndDepth.w));
+}
+
+void main() {
+    bool isNear = shadowPoints.xy == clamp(shadowPoints.xy, nearArea.xy, nearArea.zw);
+    vec2 point = isNear ? shadowPoints.xy : clamp(shadowPoints.zw, farArea.xy, farArea.zw);
+#ifdef SOFT_SHADOWS
+    vec4 reach = shadowTexel.xyxy * vec4(0.8, 0.4, -0.4, 0.8);
+    float sun = (Sun(point + reach.xy) + Sun(point - reach.xy) + Sun(point + reach.zw) + Sun(point - reach.zw)) / 4.0;
+#else
+    float sun = Sun(point);
+#endif
+    float haze = clamp(shadeAndFog.w, 0.0, 1.0);
+    result = vec4(mix(shadeAndFog.rgb + sunAndDepth.rgb * sun, fogColor, haze * haze), 1) * opacity;
+})";
+
+constexpr const char* HardShadows = "#define SHADOW_REACH 1.5\n";
+constexpr const char* SoftShadows = "#define SHADOW_REACH 2.4\n#define SOFT_SHADOWS\n";
+
+}
+
+void SurfacePass::DrawOpaque(const Frame& frame, const SceneGeometry& geometry, const ShadowMaps& shadows) {
+    if (!program || hasSoftShadows != frame.quality.hasSoftShadows) {
+        hasSoftShadows = frame.quality.hasSoftShadows;
+        program.emplace(VertexShader, FragmentShader, hasSoftShadows ? SoftShadows : HardShadows);
+    }
+    Cull(frame, geometry);
+
+    program->Use();
+    SetLight(frame);
+    shadows.Offer(*program);
+    SolidState.Apply();
+    DrawList(opaque);
+}
+
+void SurfacePass::DrawTransparent() const {
+    program->Use();
+    DrawState{.testsDepth = true, .cullsBackFaces = true, .blends = true}.Apply();
+    DrawList(transparent);
+}
+
+void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
+    const Frustum frustum(frame.view.worldToClip);
+    for (auto* list : {&opaque, &transparent}) {
+        list->clear();
+        list->reserve(geometry.All().size());
+    }
+    for (const Drawable& drawable : geometry.All()) {
+        if (!frustum.Touches(drawable.bounds)) continue;
+        const float distance = frame.view.DistanceTo(drawable.bounds);
+        if (drawable.bulk == Bulk::Small && distance > frame.quality.detailDistance) continue;
+        if (drawable.isTransparent) {
+            transparent.push_back({&drawable, -glm::distance(frame.view.eye, drawable.bounds.center)});
+        } else if (drawable.bulk == Bulk::Flat) {
+            // After all else, and the upper layers first.
+            opaque.push_back({&drawable, 2 * frame.view.farClip - (drawable.bounds.center.y + drawable.bounds.extents.y)});
+        } else {
+            opaque.push_back({&drawable, distance});
+        }
+    }
+    for (auto* list : {&opaque, &transparent}) {
+        std::ranges::sort(*list, {}, [](const Visible& entry) { return std::tuple(entry.rank, entry.drawable); });
+    }
+}
+
+void SurfacePass::SetLight(const Frame& frame) const {
+    const Environment& environment = frame.environment;
+    const Vector3 sunColor = ToVector(environment.sunColor);
+    program->Set("worldToClip", frame.view.worldToClip);
+    program->Set("towardSun", environment.TowardSun());
+    program->Set("sunlight", sunColor * sunColor * environment.sunIntensity);
+    program->Set("ambientAbove", environment.ambientAbove);
+    program->Set("ambientBelow", environment.ambientBelow);
+
+    const float fogEnd = std::min(environment.fogEnd, frame.view.farClip);
+    const float fogStart = std::min(environment.fogStart, fogEnd / 2);
+    program->Set("fog", Vector2(fogStart, 1 / (fogEnd - fogStart)));
+    program->Set("fogColor", environment.horizonColor);
+}
+
+void SurfacePass::DrawList(const std::vector<Visible>& list) const {
+    for (const auto& [drawable, rank] : list) {
+        program->Set("toWorld", drawable->toWorld);
+        program->Set("tint", Vector3(drawable->color));
+        program->Set("emission", drawable->emission);
+        program->Set("opacity", drawable->isTransparent ? drawable->color.a : 1);
+        drawable->Draw();
+    }
+}
+
+}
