@@ -3,7 +3,7 @@
 #include "engine/platform/device_info.h"
 
 void AnalyticsInit::OnFirstFrame() {
-    if (engine::Device().operatingSystem.starts_with("iOS")) {
+    if (engine::ThisDevice().operatingSystem.starts_with("iOS")) {
         engine::Analytics().RequestTrackingAuthorization(this);
     } else {
         engine::Analytics().Initialize();

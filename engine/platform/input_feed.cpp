@@ -9,11 +9,10 @@ namespace {
 
 /// The keys whose names differ from SDL's.
 constexpr std::pair<std::string_view, SDL_Scancode> RenamedKeys[] = {
-    {"enter", SDL_SCANCODE_RETURN},     {"numpadEnter", SDL_SCANCODE_KP_ENTER},
-    {"upArrow", SDL_SCANCODE_UP},       {"downArrow", SDL_SCANCODE_DOWN},
-    {"leftArrow", SDL_SCANCODE_LEFT},   {"rightArrow", SDL_SCANCODE_RIGHT},
-    {"shift", SDL_SCANCODE_LSHIFT},     {"rightShift", SDL_SCANCODE_RSHIFT},
-    {"ctrl", SDL_SCANCODE_LCTRL},       {"rightCtrl", SDL_SCANCODE_RCTRL},
+    {"enter", SDL_SCANCODE_RETURN},    {"numpadEnter", SDL_SCANCODE_KP_ENTER}, {"upArrow", SDL_SCANCODE_UP},
+    {"downArrow", SDL_SCANCODE_DOWN},  {"leftArrow", SDL_SCANCODE_LEFT},       {"rightArrow", SDL_SCANCODE_RIGHT},
+    {"shift", SDL_SCANCODE_LSHIFT},    {"rightShift", SDL_SCANCODE_RSHIFT},    {"ctrl", SDL_SCANCODE_LCTRL},
+    {"rightCtrl", SDL_SCANCODE_RCTRL},
 };
 
 SDL_Scancode PositionOf(const Control& key) {

@@ -43,7 +43,7 @@ const std::string& LocalSaveLoad::DeviceSpecificPassword() {
 }
 
 std::string LocalSaveLoad::GenerateDeviceSpecificPassword() {
-    const engine::DeviceInfo& device = engine::Device();
+    const engine::DeviceInfo& device = engine::ThisDevice();
     return engine::ToBase64(engine::Sha256(device.uniqueIdentifier + device.model + device.name + device.processorType +
                                            device.graphicsDeviceName + InstallationId()));
 }

@@ -20,7 +20,7 @@ TEST_F(AnalyticsInitTest, StartsAtOnceExceptOnIosWhereAnyAnswerStartsItOnce) {
     for (const auto answer : {&TrackingListener::OnTrackingNotDetermined, &TrackingListener::OnTrackingRestricted,
                               &TrackingListener::OnTrackingDenied, &TrackingListener::OnTrackingAuthorized}) {
         Restart();
-        engine::Device().operatingSystem = "iOS 17";
+        engine::ThisDevice().operatingSystem = "iOS 17";
         engine::Use<engine::SilentAnalytics>().SetAnswer(answer);
         Spawn<AnalyticsInit>();
         auto& leaver = Spawn<AnalyticsInit>();

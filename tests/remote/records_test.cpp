@@ -34,7 +34,7 @@ protected:
 
 TEST_F(RecordsTest, OpenSslReadsOurRecordsAndWeReadItsOwn) {
     LocalSaveLoad::Save("Record", CacheWrapper{{{"ads", "سلام", 4102444800}}});
-    const engine::DeviceInfo& device = engine::Device();
+    const engine::DeviceInfo& device = engine::ThisDevice();
     const std::string facts = device.uniqueIdentifier + device.model + device.name + device.processorType +
                               device.graphicsDeviceName + Preferences().GetString("InstallationId");
     const std::string password = OpenSsl("base64 -A", OpenSsl("dgst -sha256 -binary", facts)).substr(0, 44);
@@ -76,7 +76,7 @@ TEST_F(RecordsTest, ARecordOutlastsTheRunButNotTheDevice) {
     EXPECT_THAT(engine::ReadFile(Home() / "preferences.json"), AllOf(HasSubstr("Record"), Not(HasSubstr("saved"))));
 
     Restart();
-    engine::Device().name += " renamed";
+    engine::ThisDevice().name += " renamed";
     EXPECT_EQ(load(), "default");
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to load data for key 'Record': ")));
 

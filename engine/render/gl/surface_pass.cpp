@@ -102,7 +102,8 @@ void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
             transparent.push_back({&drawable, -glm::distance(frame.view.eye, drawable.bounds.center)});
         } else if (drawable.bulk == Bulk::Flat) {
             // After all else, and the upper layers first.
-            opaque.push_back({&drawable, 2 * frame.view.farClip - (drawable.bounds.center.y + drawable.bounds.extents.y)});
+            opaque.push_back(
+                {&drawable, 2 * frame.view.farClip - (drawable.bounds.center.y + drawable.bounds.extents.y)});
         } else {
             opaque.push_back({&drawable, distance});
         }
