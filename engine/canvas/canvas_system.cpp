@@ -18,6 +18,9 @@ namespace {
 /// The fingers come before it.
 constexpr std::size_t MousePointer = TouchSlotCount;
 
+/// Pixels less of corner radius, so that a mask does not cut the smoothed edge off a frame of the same shape.
+constexpr float SmoothEdgeAllowance = 3;
+
 /// What the groups and masks above an object mean for it.
 struct Inherited {
     const ClipRegion* clip;
@@ -28,7 +31,8 @@ struct Inherited {
 ClipRegion RegionOf(const RectTransform& mask, const ClipRegion* outer) {
     const Image* image = FindEnabled<Image>(mask.Owner());
     const Vector2 scale = glm::abs(mask.WorldScale());
-    return {mask.ScreenBounds(), image ? image->CornerSizeIn(mask.GetRect()) * std::min(scale.x, scale.y) : 0, outer};
+    const float corner = image ? image->CornerSizeIn(mask.GetRect()) * std::min(scale.x, scale.y) : 0;
+    return {mask.ScreenBounds(), std::max(0.0f, corner - SmoothEdgeAllowance), outer};
 }
 
 /// Calls the visitor with each shown graphic at and below the object, in the order of drawing.
@@ -42,6 +46,7 @@ void VisitGraphics(const SceneObject& object, Inherited inherited, const Visitor
         inherited.alpha *= Clamp01(group->alpha);
         inherited.blocksRaycasts &= group->blocksRaycasts;
     }
+    if (const auto* control = FindEnabled<Selectable>(object)) inherited.alpha *= control->Alpha();
     if (auto* graphic = FindEnabled<Graphic>(object)) visitor(*graphic, *rect, inherited);
 
     ClipRegion region;

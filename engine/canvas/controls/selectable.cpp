@@ -18,7 +18,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& type) {
         .Field("selectedMark", &Selectable::selectedMark)
         .Field("hoveredTint", &Selectable::hoveredTint)
         .Field("pressedTint", &Selectable::pressedTint)
-        .Field("lockedTint", &Selectable::lockedTint)
+        .Field("lockedAlpha", &Selectable::lockedAlpha)
         .State("isPressed", &Selectable::isPressed)
         .Property("isSelected", &Selectable::IsSelected)
         .Method("Select", &Selectable::Select);
@@ -61,9 +61,8 @@ void Selectable::OnAfterFrame(float) {
 }
 
 Color Selectable::WantedTint() const {
-    if (!IsInteractable()) return lockedTint;
     if (isPressed) return pressedTint;
-    return Use<PointerRouter>().Hovered().Get() == this ? hoveredTint : White;
+    return Use<PointerRouter>().Hovered().Get() == this && IsInteractable() ? hoveredTint : White;
 }
 
 }

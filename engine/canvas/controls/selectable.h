@@ -16,6 +16,9 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
 
+    /// What it and everything below it are drawn with.
+    float Alpha() const { return IsInteractable() ? 1 : lockedAlpha; }
+
     /// Makes this the selection, as a press does.
     void Select();
     bool IsSelected() const;
@@ -42,7 +45,7 @@ private:
     Ref<SceneObject> selectedMark;  ///< Active while this is the selection.
     Color hoveredTint{1.15f, 1.15f, 1.15f, 1};
     Color pressedTint{0.72f, 0.72f, 0.72f, 1};
-    Color lockedTint{0.6f, 0.6f, 0.6f, 0.5f};
+    float lockedAlpha = 0.4f;
     bool isPressed = false;
 };
 

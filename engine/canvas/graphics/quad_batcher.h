@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Gathers a frame's quads by texture. A quad joins an earlier batch whenever nothing that it covers was drawn since,
-/// so a list of labelled buttons takes two batches however long it is.
+/// so a column of labelled buttons takes two batches however long it is.
 class QuadBatcher {
 public:
     void Clear() { used = 0; }

@@ -49,7 +49,7 @@ TEST_F(Drawing, MasksCutAndGroupsFade) {
                 "children": [{"name": "Fill", "rect": {"anchoredPosition": [100, 0], "sizeDelta": [200, 400]}, "components": [{"type": "Image"}]}]}])");
     EXPECT_THAT(PaintedArea(), test::IsRect(640, 310, 100, 100));
     for (const OverlayVertex& vertex : Paint().Vertices()) {
-        EXPECT_GT(glm::distance(vertex.position, Vector2(740, 410)), 7);
+        EXPECT_GT(glm::distance(vertex.position, Vector2(740, 410)), 6);
         EXPECT_NEAR(vertex.uv.x, (vertex.position.x - 640) / 200, 1e-4f);
         EXPECT_EQ(vertex.color.a, 128);
     }
