@@ -26,6 +26,12 @@ Json Draw(Player& player, Arguments& arguments) {
     return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+Json Screen(Player& player, Arguments& arguments) {
+    player.ResizeScreen({engine::RoundToInt(arguments.Number()), engine::RoundToInt(arguments.Number())});
+    player.RunFrame();
+    return {};
+}
+
 Json Shot(Player& player, Arguments& arguments) {
     const std::string file = arguments.Word();
     const auto drawing = arguments.Take("debug") ? engine::DebugDrawing::Gather() : engine::DebugDrawing();
@@ -37,7 +43,7 @@ Json Shot(Player& player, Arguments& arguments) {
 }
 
 void AddDrawCommands(CommandTable& commands) {
-    commands.insert({{"draw", Draw}, {"shot", Shot}});
+    commands.insert({{"draw", Draw}, {"shot", Shot}, {"screen", Screen}});
 }
 
 }

@@ -56,6 +56,12 @@ Display& Player::OpenDisplay(engine::WindowKind kind) {
     return display ? *display : display.emplace(engine::WindowKind::Offscreen);
 }
 
+void Player::ResizeScreen(glm::ivec2 size) {
+    display.reset();
+    hasTriedWindow = false;
+    engine::SetScreenSize(size);
+}
+
 void Player::Record(const engine::LogMessage& message) {
     if (message.IsError()) errors.push_back(message.text);
 }

@@ -43,6 +43,8 @@ public:
 
     /// Where there is no display, a window is off the screen whatever its kind.
     Display& OpenDisplay(engine::WindowKind kind);
+    /// Closes the display, so that the next one has that size.
+    void ResizeScreen(glm::ivec2 size);
 
     const std::vector<std::string>& Errors() const { return errors; }
 
