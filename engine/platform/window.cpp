@@ -15,6 +15,10 @@ bool StartVideo(WindowKind kind) {
     // Only the game's loop reads the quit event that SDL would turn Ctrl+C into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == WindowKind::Game ? "0" : "1");
     const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland's library would complain aloud of a session that has no such folder.
+    if (!isDriverChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!hasStarted) return false;
