@@ -3,6 +3,7 @@
 #include "ads/registration.h"
 #include "engine/audio/registration.h"
 #include "engine/canvas/registration.h"
+#include "engine/physics/registration.h"
 #include "foundation/registration.h"
 #include "remote/registration.h"
 #include "world/registration.h"
@@ -11,6 +12,7 @@ namespace app {
 
 void RegisterAllTypes() {
     engine::RegisterCanvasTypes();
+    engine::RegisterPhysicsTypes();
     engine::RegisterAudioTypes();
     RegisterWorldTypes();
     RegisterFoundationTypes();
