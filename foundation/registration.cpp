@@ -25,7 +25,7 @@ struct StartUp {
 
 namespace {
 
-void RegisterGameTypes() {
+void RegisterOwnTypes() {
     using namespace Logic::Global;
     engine::RegisterTypes<VoidEventChannel, BoolEventChannel, FloatEventChannel, IntEventChannel, TransformEventChannel,
                           Vector2EventChannel, VoidEventListener, BoolEventListener, FloatEventListener,
@@ -55,7 +55,7 @@ void RegisterToolkitCoreTypes() {
 }
 
 void RegisterFoundationTypes() {
-    RegisterGameTypes();  // First, so that the simple names are the game's.
+    RegisterOwnTypes();  // First, so that the simple names are the game's.
     RegisterToolkitTypes();
     RegisterToolkitCoreTypes();
     engine::World::AddStartUpHook(&Tolmark::Core::StartUp::ResetStatics);
