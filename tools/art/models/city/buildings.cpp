@@ -55,14 +55,14 @@ Shape Shops(const Design& design, float length) {
 
 Shape ShutteredFacade(const Design& design, float length, bool onStreet) {
     const Shape window = Rect({1.3f, 1.7f}, 1.8f, 2, Glass);
-    if (!onStreet) return Glinting(Bays(window, design, length, 4.4f));
+    if (!onStreet) return Glinting(Bays(window, design, length, 5.5f));
     return Glinting(Shops(design, length) +
                     Bays(window + Rect({2.4f, 1.7f}, 1.8f, 1, design.accent), design, length, 3.7f));
 }
 
 Shape BalconyFacade(const Design& design, float length, bool onStreet) {
     const Shape window = Rect({1.7f, 1.6f}, 1.9f, 2, Glass);
-    if (!onStreet) return Glinting(Bays(window, design, length, 4.4f));
+    if (!onStreet) return Glinting(Bays(window, design, length, 5.5f));
     const Shape balcony = Box({0.44f * length, 0.95f, 1}, Chalk).Without(Back).Moved({0, 0.65f, 0.5f});
     return Glinting(Shops(design, length) + Bays(window + Rect({2.1f, 2}, 1.9f, 1, Chalk), design, length, 3.9f) +
                     Bays(balcony, design, 2, 1));

@@ -18,7 +18,7 @@ std::vector<Node> Landmarks();
 std::vector<Node> Furniture();
 /// Ramps, slopes and loose things. The loose things are centred on the origin.
 std::vector<Node> Playthings();
-/// The land and the sea beyond the edge.
+/// The land and the sea beyond the edge, and clouds.
 std::vector<Node> Scenery();
 
 }

@@ -14,7 +14,7 @@ Shape Pole(vec2 radii, float height, Colour colour, int sides = 4) {
 }
 
 Shape Foliage(float radius, Colour colour) {
-    return Ball(vec3(1, 0.9f, 1) * radius, colour, 7).Roughened(0.16f * radius).Speckled(0.07f);
+    return Ball(vec3(1, 0.9f, 1) * radius, colour, 6).Roughened(0.16f * radius).Speckled(0.07f);
 }
 
 Shape StreetTree(Colour colour) {

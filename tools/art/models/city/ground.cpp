@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -56,7 +57,7 @@ Shape Kerb() {
 Shape Pavement(const Shape& plot) {
     const float edge = BlockSize / 2 - KerbRun;
     const float width = edge - 21;
-    const Shape flags = Strip({42, width}, {0, 21 + width / 2}, 0, Paving).Tessellated(width).Speckled(0.03f);
+    const Shape flags = Strip({42, width}, {0, 21 + width / 2}, 0, Paving).Tessellated(7).Speckled(0.03f);
     const Shape corner = Patch({{21, 21}, {edge, 21}, {edge, edge - 2.8f}, {edge - 2.8f, edge}, {21, edge}}, Paving);
     return Kerb().Without(Up) + ((flags + corner).Around(4) + plot).Moved({0, KerbHeight, 0});
 }
@@ -65,10 +66,9 @@ Shape Pavement(const Shape& plot) {
 Shape Garden() {
     const Shape lawn = Strip(vec2(18.5f), vec2(11.75f), 0, Grass).Tessellated(6).Speckled(0.04f);
     const Shape path = Strip({5, 18.5f}, {0, 11.75f}, 0, Sand);
-    const Shape bed = Block({1.2f, 0.22f, 11}, Red)
-                          .Tessellated(1.2f)
-                          .Painted(Saffron, [](const Face& face) { return Scatter(face.Centre()) < 0.4f; })
-                          .Painted(Leaf, [](const Face& face) { return face.Normal().y < 0.5f; });
+    const Shape blooms = Lathe({{0.42f, 0.18f}, {0, 0.55f}}, 4, Red).Without(Down).Row(7, {0, 0, 1.5f});
+    const Shape bed = Block({1.1f, 0.2f, 11}, Pine) +
+                      blooms.Painted(Saffron, [](const Face& face) { return std::abs(face.Centre().z) < 2.2f; });
     return (lawn + path + bed.Moved({3.3f, 0, 14.5f}).Paired()).Around(4) + Strip(vec2(5), vec2(0), 0, Sand);
 }
 
@@ -98,6 +98,10 @@ Shape SquareFloor() {
             floor += Strip(vec2(Tile), vec2(x, z) * Tile, 0, Shade(colour, (x + z) % 2 == 0 ? 1 : 0.96f));
         }
     }
+    const Shape stud = Patch(Rectangle(vec2(0.55f)), 0x6cc5bd).Turned({0, 45, 0});
+    const Shape studs = stud.Row(2, {3 * Tile, 0, 0}).Row(11, {0, 0, Tile}).Moved({0, 0, 9.5f * Tile}) +
+                        stud.Row(3, {Tile, 0, 0}).Moved({0.5f * Tile, 0, 1.5f * Tile}) +
+                        stud.Row(6, {Tile, 0, 0}).Row(2, {0, 0, Tile}).Moved({Tile, 0, 3 * Tile});
     const Shape inlay =
         Star(2.2f, Turquoise) + Star(1.4f, Chalk).Moved({0, Coat / 2, 0}) + Star(0.7f, Terracotta).Moved({0, Coat, 0});
     const Shape runner = inlay.Row(4, {0, 0, 3 * Tile}).Moved({0, 0, 9.5f * Tile}) +
@@ -106,7 +110,7 @@ Shape SquareFloor() {
         Star(3.4f, Lapis) + Star(2.8f, Turquoise).Moved({0, Coat / 2, 0}) + Star(1.3f, Saffron).Moved({0, Coat, 0});
     const Shape streets = HalfOfStreet({HalfStreet, 0}).Moved({-Pitch / 2, 0, Pitch}) +
                           HalfOfStreet({0, HalfStreet}).Moved({Pitch / 2, 0, Pitch});
-    return floor.Speckled(0.015f) + (runner.Around(4) + medallion).Moved({0, Coat, 0}) + streets.Around(4);
+    return floor.Speckled(0.015f) + ((runner + studs).Around(4) + medallion).Moved({0, Coat, 0}) + streets.Around(4);
 }
 
 Shape Helipad() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,7 +17,7 @@ constexpr int CellsPerSide = 26;
 
 /// The land is made of square rings round the city: how far out each lies, and how high on average.
 constexpr std::array<vec2, 8> Rings{
-    {{CityEdge, 0}, {243, 1}, {262, 9}, {285, 24}, {312, 46}, {345, 62}, {400, 40}, {640, 0}}};
+    {{CityEdge, 0}, {243, 1}, {262, 9}, {285, 24}, {312, 46}, {345, 62}, {400, 40}, {1000, 0}}};
 
 /// `side` counts clockwise from the north; `step` runs along it.
 vec3 LandPoint(int side, std::size_t ring, int step) {
@@ -36,7 +37,7 @@ Colour LandColour(vec3 place) {
     if (height < 0.2f && place.z < -130) return Sand;
     if (height < 14) return Grass;
     if (height < 30) return 0x93ad62;
-    return height < 60 ? 0xa08f80 : White;
+    return height < 60 ? 0x9c949c : White;
 }
 
 Shape Land() {
@@ -66,7 +67,7 @@ Shape Sea() {
     const float reach = Rings.back()[0];
     const Shape open = Patch(Rectangle({2 * reach, reach - CityEdge}), Water).Moved({0, 0, -(reach + CityEdge) / 2});
     const Shape bay = Patch(Rectangle({reach - CityEdge, 80}), Water).Moved({(reach + CityEdge) / 2, 0, 40 - CityEdge});
-    return (open + bay.Paired()).Tessellated(60).Speckled(0.015f).Moved({0, SeaLevel, 0});
+    return (open + bay.Paired()).Tessellated(110).Speckled(0.015f).Moved({0, SeaLevel, 0});
 }
 
 Shape SailingBoat() {
@@ -78,10 +79,16 @@ Shape SailingBoat() {
     return (hull + sails.Turned({0, 90, 0})).Moved({0, SeaLevel, 0});
 }
 
+Shape Cloud() {
+    const Shape puff = Lathe({{0.75f, 0}, {1, 0.22f}, {0.7f, 0.6f}, {0, 0.78f}}, 6, White).Roughened(0.07f);
+    return puff.Scaled(vec3(17)) + puff.Scaled(vec3(12)).Moved({19, 0.5f, 4}) +
+           puff.Scaled(vec3(10)).Moved({-18, 1, -3});
+}
+
 }
 
 std::vector<Node> Scenery() {
-    return {{"Land", Land()}, {"Sea", Sea()}, {"SailingBoat", SailingBoat()}};
+    return {{"Land", Land()}, {"Sea", Sea()}, {"SailingBoat", SailingBoat()}, {"Cloud", Cloud()}};
 }
 
 }
