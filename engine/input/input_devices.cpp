@@ -64,7 +64,19 @@ void InputDevices::SetAccelerometerEnabled(bool value) {
 
 void InputDevices::OnFrameStart() {
     EndLastFrame();
-    queue.erase(queue.begin(), std::ranges::find_if(queue, [this](const Event& event) { return !Apply(event); }));
+
+    // By index and by copy: those who hear of a change may feed more.
+    std::size_t applied = 0;
+    for (const std::size_t count = queue.size(); applied < count; ++applied) {
+        const Event event = queue[applied];
+        if (!Apply(event)) break;
+        if (event.control && event.control->device == Device::Keyboard) TellOfChanges();
+    }
+    queue.erase(queue.begin(), queue.begin() + applied);
+    TellOfChanges();
+}
+
+void InputDevices::TellOfChanges() {
     if (std::exchange(hasChanges, false)) changed.Raise();
 }
 

@@ -60,7 +60,7 @@ public:
     bool IsAccelerometerEnabled() const { return isAccelerometerEnabled; }
     void SetAccelerometerEnabled(bool value);
 
-    /// Raised at the start of a frame in which something has changed.
+    /// Raised at the start of a frame in which something has changed, and after each key, so that keys act in order.
     Signal<> changed;
     /// Has `changed` raised in the next frame in any case.
     void MarkChanged() { hasChanges = true; }
@@ -81,6 +81,7 @@ private:
     void OnFrameStart() override;
 
     void EndLastFrame();
+    void TellOfChanges();
     /// False if the event has to wait for the next frame.
     bool Apply(const Event& event);
     bool ApplyTouch(int slot, Vector2 position, bool isDown);
