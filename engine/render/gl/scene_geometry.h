@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/render/gl/objects.h"
+#include "engine/render/gl/merged_mesh.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine::gl {
@@ -12,16 +12,16 @@ namespace engine::gl {
 enum class Bulk {
     Small,  ///< Left out in the distance.
     Large,
-    Flat,  ///< Ground, which is drawn after all that may hide it.
+    Flat,      ///< Ground, which casts no shadow.
+    Backdrop,  ///< Hills and the like, which lie around the viewer but behind all else.
 };
 
 /// What one draw call draws: a mesh renderer, or a batch of static ones.
 struct Drawable {
-    /// With a program that takes a position, a normal and a colour.
-    void Draw() const;
+    /// See `MeshBuffer::Draw`.
+    void Draw(Vector4 viewer) const;
 
-    const VertexBuffer* buffer;
-    std::size_t indexCount;
+    const MeshBuffer* buffer;
     Matrix toWorld;
     Bounds bounds;  ///< In the world.
     Vector4 color;
@@ -44,15 +44,15 @@ public:
 
 private:
     struct UploadedMesh {
-        VertexBuffer buffer;
+        MeshBuffer buffer;
         std::uint32_t revision;
     };
 
     void RebuildBatches(const std::vector<const MeshRenderer*>& renderers);
-    const VertexBuffer& BufferOf(const Mesh& mesh);
+    const MeshBuffer& BufferOf(const Mesh& mesh);
 
     std::vector<Drawable> drawables;
-    std::deque<VertexBuffer> batchBuffers;
+    std::deque<MeshBuffer> batchBuffers;
     std::uint64_t batchRevision = 0;
     std::map<ObjectId, UploadedMesh> meshes;
 };

@@ -39,7 +39,7 @@ void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     const int nearSide = std::clamp(frame.quality.nearShadowSide, 4 * Border, limit / 2);
     const int farSide = std::clamp(frame.quality.farShadowSide, 4 * Border, limit / 2);
-    const Matrix plan = PlanMatrix(frame.environment.TowardSun());
+    const Vector3 sun = frame.environment.TowardSun();
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const bool isResized = nearSide != near.side || farSide != far.side;
@@ -47,9 +47,10 @@ void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
     SolidState.Apply();
     program.Use();
 
-    if (isResized || plan != worldToPlan || farRevision != geometry.BatchRevision() ||
+    if (isResized || sun != towardSun || farRevision != geometry.BatchRevision() ||
         far.range != frame.environment.shadowRange) {
-        worldToPlan = plan;
+        towardSun = sun;
+        worldToPlan = PlanMatrix(sun);
         farRevision = geometry.BatchRevision();
         far.range = frame.environment.shadowRange;
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -91,7 +92,7 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
         const Vector3 gap = glm::abs(inMap.center) - inMap.extents;
         if (gap.x > 1 || gap.y > 1) continue;
         program.Set("toMap", toMap * drawable.toWorld);
-        drawable.Draw();
+        drawable.Draw({towardSun, 0});
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -41,6 +41,7 @@ private:
     TextureName texture;
     Framebuffer framebuffer;
     Vector2 textureSize;
+    Vector3 towardSun;
     Matrix worldToPlan;  ///< To x and z on the ground, and a depth of 0 to 1.
     Map near;
     Map far;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/surface_pass.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 namespace engine::gl {
@@ -66,7 +67,25 @@ void main() {
 constexpr const char* HardShadows = "#define SHADOW_REACH 1.5\n";
 constexpr const char* SoftShadows = "#define SHADOW_REACH 2.4\n#define SOFT_SHADOWS\n";
 
+/// Metres. The ground is drawn after what is nearer than this; what is farther hides little of it.
+constexpr float GroundRank = 25;
+constexpr int DrawsPerFlush = 16;
+
+/// Lower is drawn first.
+float RankOf(const Drawable& drawable, const View& view) {
+    if (drawable.isTransparent) return -glm::distance(view.eye, drawable.bounds.center);
+    const float distance = view.DistanceTo(drawable.bounds);
+    switch (drawable.bulk) {
+        case Bulk::Flat: return std::max(distance, GroundRank - drawable.bounds.center.y);
+        case Bulk::Backdrop: return view.farClip + distance;
+        default: return distance;
+    }
 }
+
+}
+
+SurfacePass::SurfacePass()
+    : isSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
 
 void SurfacePass::DrawOpaque(const Frame& frame, const SceneGeometry& geometry, const ShadowMaps& shadows) {
     if (!program || hasSoftShadows != frame.quality.hasSoftShadows) {
@@ -79,13 +98,13 @@ void SurfacePass::DrawOpaque(const Frame& frame, const SceneGeometry& geometry, 
     SetLight(frame);
     shadows.Offer(*program);
     SolidState.Apply();
-    DrawList(opaque);
+    DrawList(frame.view, opaque);
 }
 
-void SurfacePass::DrawTransparent() const {
+void SurfacePass::DrawTransparent(const Frame& frame) const {
     program->Use();
     DrawState{.testsDepth = true, .cullsBackFaces = true, .blends = true}.Apply();
-    DrawList(transparent);
+    DrawList(frame.view, transparent);
 }
 
 void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
@@ -96,17 +115,9 @@ void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
     }
     for (const Drawable& drawable : geometry.All()) {
         if (!frustum.Touches(drawable.bounds)) continue;
-        const float distance = frame.view.DistanceTo(drawable.bounds);
-        if (drawable.bulk == Bulk::Small && distance > frame.quality.detailDistance) continue;
-        if (drawable.isTransparent) {
-            transparent.push_back({&drawable, -glm::distance(frame.view.eye, drawable.bounds.center)});
-        } else if (drawable.bulk == Bulk::Flat) {
-            // After all else, and the upper layers first.
-            opaque.push_back(
-                {&drawable, 2 * frame.view.farClip - (drawable.bounds.center.y + drawable.bounds.extents.y)});
-        } else {
-            opaque.push_back({&drawable, distance});
-        }
+        if (drawable.bulk == Bulk::Small && frame.view.DistanceTo(drawable.bounds) > frame.quality.detailDistance)
+            continue;
+        (drawable.isTransparent ? transparent : opaque).push_back({&drawable, RankOf(drawable, frame.view)});
     }
     for (auto* list : {&opaque, &transparent}) {
         std::ranges::sort(*list, {}, [](const Visible& entry) { return std::tuple(entry.rank, entry.drawable); });
@@ -128,13 +139,16 @@ void SurfacePass::SetLight(const Frame& frame) const {
     program->Set("fogColor", environment.horizonColor);
 }
 
-void SurfacePass::DrawList(const std::vector<Visible>& list) const {
-    for (const auto& [drawable, rank] : list) {
+void SurfacePass::DrawList(const View& view, const std::vector<Visible>& list) const {
+    for (int count = 0; const auto& [drawable, rank] : list) {
         program->Set("toWorld", drawable->toWorld);
         program->Set("tint", Vector3(drawable->color));
         program->Set("emission", drawable->emission);
         program->Set("opacity", drawable->isTransparent ? drawable->color.a : 1);
-        drawable->Draw();
+        drawable->Draw({view.eye, 1});
+
+        // The software renderer shades vertices on this thread, and its other threads fill no pixel until a flush.
+        if (isSoftware && ++count % DrawsPerFlush == 0) glFlush();
     }
 }
 

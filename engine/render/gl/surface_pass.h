@@ -10,10 +10,12 @@ namespace engine::gl {
 /// Draws the meshes in view, lit by the sun and the sky, shadowed and fogged.
 class SurfacePass {
 public:
-    /// Nearest first, so that few hidden pixels are shaded.
+    SurfacePass();
+
+    /// Roughly the nearest first, so that few hidden pixels are shaded.
     void DrawOpaque(const Frame& frame, const SceneGeometry& geometry, const ShadowMaps& shadows);
     /// Those that `DrawOpaque` put aside, farthest first.
-    void DrawTransparent() const;
+    void DrawTransparent(const Frame& frame) const;
 
 private:
     struct Visible {
@@ -23,8 +25,9 @@ private:
 
     void Cull(const Frame& frame, const SceneGeometry& geometry);
     void SetLight(const Frame& frame) const;
-    void DrawList(const std::vector<Visible>& list) const;
+    void DrawList(const View& view, const std::vector<Visible>& list) const;
 
+    bool isSoftware;
     std::optional<Program> program;
     bool hasSoftShadows = false;
     std::vector<Visible> opaque;
