@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "tools/art/images/icons.h"
 #include "tools/art/images/picture.h"
@@ -187,8 +188,10 @@ void WritePosters(const std::filesystem::path& folder) {
 
     constexpr int FramesPerSecond = 20;
     constexpr int FrameCount = 3 * FramesPerSecond;
+    std::vector<std::future<Picture>> painting;
+    for (int i = 0; i < FrameCount; ++i) painting.push_back(std::async(HelicopterTour, float(i) / FrameCount));
     std::vector<Picture> frames;
-    for (int i = 0; i < FrameCount; ++i) frames.push_back(HelicopterTour(float(i) / FrameCount));
+    for (auto& frame : painting) frames.push_back(frame.get());
     WriteVideo(folder / "helicopter_tour.avi", frames, FramesPerSecond);
 }
 
