@@ -54,7 +54,7 @@ void Renderer::DrawScene(const DebugDrawing* debugDrawing) {
     passes->target.Begin(ScreenSize(), frame.quality.samples);
     passes->surfaces.DrawOpaque(frame, passes->geometry, passes->shadows);
     passes->sky.Draw(frame);
-    passes->surfaces.DrawTransparent(frame);
+    passes->surfaces.DrawTransparent();
     passes->effects.Draw(frame.view);
     if (debugDrawing) passes->effects.Draw(frame.view, *debugDrawing);
     passes->target.End();

@@ -29,7 +29,6 @@ void VertexBuffer::FillBytes(std::span<const std::byte> newVertices, std::span<c
 }
 
 void VertexBuffer::DrawIndexed(std::size_t firstIndex, std::size_t count) const {
-    if (count == 0) return;
     glBindVertexArray(array);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, AsPointer(firstIndex * sizeof(GLuint)));
 }

@@ -38,9 +38,9 @@ auto BatchKey(const MeshRenderer& renderer) {
 
 }
 
-void Drawable::Draw(Vector4 viewer) const {
+void Drawable::Draw() const {
     glFrontFace(Mirrors(toWorld) ? GL_CCW : GL_CW);
-    buffer->Draw(viewer);
+    buffer->vertices.DrawIndexed(0, buffer->indexCount);
 }
 
 void SceneGeometry::Update() {
@@ -76,7 +76,6 @@ void SceneGeometry::RebuildBatches(const std::vector<const MeshRenderer*>& rende
             merged.Add(*member->ShownMesh(), member->GetTransform().WorldMatrix(), member->ShownColor());
             bounds = Union(bounds, WorldBounds(*member));
         }
-        merged.GroupByFacing();
         drawables.push_back({&batchBuffers.emplace_back(merged.Upload()), Matrix(), bounds, Vector4(1),
                              members[0]->ShownEmission(), std::get<Bulk>(key), members[0]->CastsShadows(), false});
     }

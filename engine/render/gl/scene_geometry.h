@@ -18,8 +18,7 @@ enum class Bulk {
 
 /// What one draw call draws: a mesh renderer, or a batch of static ones.
 struct Drawable {
-    /// See `MeshBuffer::Draw`.
-    void Draw(Vector4 viewer) const;
+    void Draw() const;
 
     const MeshBuffer* buffer;
     Matrix toWorld;

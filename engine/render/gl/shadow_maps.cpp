@@ -92,7 +92,7 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
         const Vector3 gap = glm::abs(inMap.center) - inMap.extents;
         if (gap.x > 1 || gap.y > 1) continue;
         program.Set("toMap", toMap * drawable.toWorld);
-        drawable.Draw({towardSun, 0});
+        drawable.Draw();
     }
     glDisable(GL_SCISSOR_TEST);
 }

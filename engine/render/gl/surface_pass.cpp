@@ -69,7 +69,7 @@ constexpr const char* SoftShadows = "#define SHADOW_REACH 2.4\n#define SOFT_SHAD
 
 /// Metres. The ground is drawn after what is nearer than this; what is farther hides little of it.
 constexpr float GroundRank = 25;
-constexpr int DrawsPerFlush = 16;
+constexpr int DrawsPerFlush = 24;
 
 /// Lower is drawn first.
 float RankOf(const Drawable& drawable, const View& view) {
@@ -98,13 +98,13 @@ void SurfacePass::DrawOpaque(const Frame& frame, const SceneGeometry& geometry, 
     SetLight(frame);
     shadows.Offer(*program);
     SolidState.Apply();
-    DrawList(frame.view, opaque);
+    DrawList(opaque);
 }
 
-void SurfacePass::DrawTransparent(const Frame& frame) const {
+void SurfacePass::DrawTransparent() const {
     program->Use();
     DrawState{.testsDepth = true, .cullsBackFaces = true, .blends = true}.Apply();
-    DrawList(frame.view, transparent);
+    DrawList(transparent);
 }
 
 void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
@@ -139,13 +139,13 @@ void SurfacePass::SetLight(const Frame& frame) const {
     program->Set("fogColor", environment.horizonColor);
 }
 
-void SurfacePass::DrawList(const View& view, const std::vector<Visible>& list) const {
+void SurfacePass::DrawList(const std::vector<Visible>& list) const {
     for (int count = 0; const auto& [drawable, rank] : list) {
         program->Set("toWorld", drawable->toWorld);
         program->Set("tint", Vector3(drawable->color));
         program->Set("emission", drawable->emission);
         program->Set("opacity", drawable->isTransparent ? drawable->color.a : 1);
-        drawable->Draw({view.eye, 1});
+        drawable->Draw();
 
         // The software renderer shades vertices on this thread, and its other threads fill no pixel until a flush.
         if (isSoftware && ++count % DrawsPerFlush == 0) glFlush();

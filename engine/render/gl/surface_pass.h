@@ -15,7 +15,7 @@ public:
     /// Roughly the nearest first, so that few hidden pixels are shaded.
     void DrawOpaque(const Frame& frame, const SceneGeometry& geometry, const ShadowMaps& shadows);
     /// Those that `DrawOpaque` put aside, farthest first.
-    void DrawTransparent(const Frame& frame) const;
+    void DrawTransparent() const;
 
 private:
     struct Visible {
@@ -25,7 +25,7 @@ private:
 
     void Cull(const Frame& frame, const SceneGeometry& geometry);
     void SetLight(const Frame& frame) const;
-    void DrawList(const View& view, const std::vector<Visible>& list) const;
+    void DrawList(const std::vector<Visible>& list) const;
 
     bool isSoftware;
     std::optional<Program> program;
