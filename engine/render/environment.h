@@ -15,12 +15,12 @@ public:
     float sunElevation = 44;  ///< Degrees above the horizon.
     float sunBearing = 228;   ///< Degrees from +z, turning right.
     Color sunColor{1, 0.92f, 0.72f, 1};
-    float sunIntensity = 0.92f;
+    float sunIntensity = 0.8f;
     float shadowRange = 500;  ///< Metres across the square, around the origin, in which static shadows show from afar.
 
     // The light in the shade, on faces that look up and down.
-    Color ambientAbove{0.62f, 0.68f, 0.82f, 1};
-    Color ambientBelow{0.66f, 0.61f, 0.6f, 1};
+    Color ambientAbove{0.68f, 0.72f, 0.84f, 1};
+    Color ambientBelow{0.73f, 0.67f, 0.65f, 1};
 
     Color zenithColor{0.24f, 0.52f, 0.92f, 1};
     Color horizonColor{0.8f, 0.89f, 0.96f, 1};  ///< The fog's colour too.

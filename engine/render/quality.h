@@ -18,7 +18,7 @@ struct GraphicsQuality {
     // Everything casts a shadow in the near map, which follows the camera; the far map holds what is static.
     int nearShadowSide = 1024;    ///< Texels.
     float nearShadowRange = 40;   ///< Metres across.
-    int farShadowSide = 2048;     ///< Texels.
+    int farShadowSide = 1536;     ///< Texels.
     bool hasSoftShadows = false;  ///< Four look-ups in place of one.
 };
 

@@ -74,7 +74,7 @@ struct DrawState {
 
 constexpr DrawState SolidState{.testsDepth = true, .writesDepth = true, .cullsBackFaces = true};
 
-/// Of the bound texture, which is clamped to its edges.
-void SetFilters(GLint minification, GLint magnification);
+/// Has the bound texture clamped to its edges, magnified smoothly, and reduced by that filter.
+void SetSampling(GLenum target, GLint reduction);
 
 }

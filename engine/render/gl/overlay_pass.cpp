@@ -34,7 +34,7 @@ void Allocate(const Texture& texture) {
     const bool isCoverage = texture.Format() == PixelFormat::Coverage;
     glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y, 0,
                  isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    SetFilters(texture.IsStill() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR);
+    SetSampling(GL_TEXTURE_2D, texture.IsStill() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (!isCoverage) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

@@ -10,7 +10,7 @@ constexpr float Top = 220;
 constexpr float Bottom = -30;
 /// How far ahead of the camera the near map's centre lies, as a share of its range.
 constexpr float NearLead = 0.36f;
-/// Texels along a map's edges that stay lit.
+/// Texels along a map's edges that stay lit, for what lies beyond it.
 constexpr int Border = 3;
 /// The sine of the lowest sun that the plan can hold.
 constexpr float LowestSun = 0.15f;
@@ -37,11 +37,10 @@ ShadowMaps::ShadowMaps() : program(VertexShader, "void main() {}") {}
 void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    const int nearSide = std::clamp(frame.quality.nearShadowSide, 4 * Border, limit / 2);
-    const int farSide = std::clamp(frame.quality.farShadowSide, 4 * Border, limit / 2);
+    const int nearSide = std::clamp(frame.quality.nearShadowSide, 4 * Border, limit);
+    const int farSide = std::clamp(frame.quality.farShadowSide, 4 * Border, limit);
     const Vector3 sun = frame.environment.TowardSun();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const bool isResized = nearSide != near.side || farSide != far.side;
     if (isResized) Allocate(nearSide, farSide);
     SolidState.Apply();
@@ -53,7 +52,6 @@ void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
         worldToPlan = PlanMatrix(sun);
         farRevision = geometry.BatchRevision();
         far.range = frame.environment.shadowRange;
-        glClear(GL_DEPTH_BUFFER_BIT);
         DrawMap(far, geometry.Batches());
     }
 
@@ -65,24 +63,28 @@ void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
 }
 
 void ShadowMaps::Allocate(int nearSide, int farSide) {
-    near = {.left = 0, .side = nearSide};
-    far = {.left = nearSide, .side = farSide};
-    const glm::ivec2 size(nearSide + farSide, std::max(nearSide, farSide));
-    textureSize = size;
+    near.side = nearSide;
+    far.side = farSide;
+    const int side = std::max(nearSide, farSide);
+    textureSide = static_cast<float>(side);
 
     texture = TextureName();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
-    SetFilters(GL_LINEAR, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
+    SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    for (int layer = 0; const Map* map : {&near, &far}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, map->framebuffer);
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture, 0, layer++);
+    }
 }
 
 void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) const {
-    glViewport(map.left, 0, map.side, map.side);
-    glScissor(map.left + Border, Border, map.side - 2 * Border, map.side - 2 * Border);
-    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, map.side, map.side);
+    glScissor(Border, Border, map.side - 2 * Border, map.side - 2 * Border);
+    glEnable(GL_SCISSOR_TEST);
 
     const float scale = 2 / map.range;
     const Matrix toMap = ComposeMatrix({-map.center * scale, -1}, Quaternion(), {scale, scale, 2}) * worldToPlan;
@@ -98,26 +100,17 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
 }
 
 void ShadowMaps::Offer(const Program& reader) const {
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     reader.Set("worldToPlan", worldToPlan);
     reader.Set("shadowTexelSizes", Vector2(near.TexelSize(), far.TexelSize()));
-    reader.Set("shadowTexel", 1.0f / textureSize);
+    reader.Set("shadowTexel", 1 / textureSide);
     reader.Set("planToNear", GroundToTexture(near));
     reader.Set("planToFar", GroundToTexture(far));
-    // The near map's border would show as a lit line.
-    reader.Set("nearArea", ReadableArea(near) + Vector4(1.0f / textureSize, -1.0f / textureSize) * (1.0f * Border));
-    reader.Set("farArea", ReadableArea(far));
+    reader.Set("nearLimits", Vector2(2 * Border, near.side - 2 * Border) / textureSide);
 }
 
 Vector4 ShadowMaps::GroundToTexture(const Map& map) const {
-    const Vector2 middle = Vector2(map.left, 0) + static_cast<float>(map.side) / 2;
-    return {1 / map.TexelSize() / textureSize, (middle - map.center / map.TexelSize()) / textureSize};
-}
-
-Vector4 ShadowMaps::ReadableArea(const Map& map) const {
-    const Vector2 corner(map.left, 0);
-    constexpr float Inset = Border / 2.0f;
-    return {(corner + Inset) / textureSize, (corner + static_cast<float>(map.side) - Inset) / textureSize};
+    return Vector4(1, 1, map.range / 2 - map.center) / (map.TexelSize() * textureSide);
 }
 
 }

@@ -6,7 +6,7 @@
 
 namespace engine::gl {
 
-/// The sun's shadows, in two maps that share a texture so that a pixel needs one look-up. The near map follows the
+/// The sun's shadows, in two layers of one texture so that a pixel needs one look-up. The near map follows the
 /// camera and is drawn every frame; the far map covers the static scene and is drawn only when that changes.
 ///
 /// A map is a plan of the ground: a texel is the sunbeam that strikes y = 0 there, and holds the greatest height at
@@ -15,7 +15,7 @@ class ShadowMaps {
 public:
     ShadowMaps();
 
-    /// Leaves its own framebuffer bound.
+    /// Leaves one of its framebuffers bound.
     void Draw(const Frame& frame, const SceneGeometry& geometry);
     /// Binds the texture, and tells the program in use how to read it.
     void Offer(const Program& reader) const;
@@ -24,8 +24,8 @@ private:
     struct Map {
         float TexelSize() const { return range / static_cast<float>(side); }
 
-        int left = 0;  ///< Texels from the texture's left edge.
-        int side = 0;
+        Framebuffer framebuffer;
+        int side = 0;    ///< Texels, from the corner of its layer.
         Vector2 center;  ///< On the ground.
         float range = 0;
     };
@@ -34,13 +34,10 @@ private:
     void DrawMap(const Map& map, std::span<const Drawable> drawables) const;
     /// The scale and the offset that take a point of the ground to the texture.
     Vector4 GroundToTexture(const Map& map) const;
-    /// The least and the greatest texture coordinates at which a look-up stays within the map.
-    Vector4 ReadableArea(const Map& map) const;
 
     Program program;
     TextureName texture;
-    Framebuffer framebuffer;
-    Vector2 textureSize;
+    float textureSide = 0;
     Vector3 towardSun;
     Matrix worldToPlan;  ///< To x and z on the ground, and a depth of 0 to 1.
     Map near;

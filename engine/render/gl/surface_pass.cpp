@@ -40,23 +40,22 @@ void main() {
 
 constexpr const char* FragmentShader = R"(
 in vec4 shadeAndFog, sunAndDepth, shadowPoints;
-uniform mediump sampler2DShadow shadows;
-uniform vec4 nearArea, farArea;
-uniform vec2 shadowTexel;
+uniform mediump sampler2DArrayShadow shadows;
+uniform vec2 nearLimits;
 uniform vec3 fogColor;
-uniform float opacity;
+uniform float shadowTexel, opacity;
 out vec4 result;
 
-float Sun(vec2 point) {
-    return texture(shadows, vec3(point, sunAndDepth.w));
+float Sun(vec3 point) {
+    return texture(shadows, vec4(point, sunAndDepth.w));
 }
 
 void main() {
-    bool isNear = shadowPoints.xy == clamp(shadowPoints.xy, nearArea.xy, nearArea.zw);
-    vec2 point = isNear ? shadowPoints.xy : clamp(shadowPoints.zw, farArea.xy, farArea.zw);
+    bool isNear = shadowPoints.xy == clamp(shadowPoints.xy, nearLimits.x, nearLimits.y);
+    vec3 point = isNear ? vec3(shadowPoints.xy, 0) : vec3(shadowPoints.zw, 1);
 #ifdef SOFT_SHADOWS
-    vec4 reach = shadowTexel.xyxy * vec4(0.8, 0.4, -0.4, 0.8);
-    float sun = (Sun(point + reach.xy) + Sun(point - reach.xy) + Sun(point + reach.zw) + Sun(point - reach.zw)) / 4.0;
+    vec3 a = shadowTexel * vec3(0.8, 0.4, 0), b = shadowTexel * vec3(-0.4, 0.8, 0);
+    float sun = (Sun(point + a) + Sun(point - a) + Sun(point + b) + Sun(point - b)) / 4.0;
 #else
     float sun = Sun(point);
 #endif
