@@ -5,6 +5,7 @@
 #include "engine/canvas/registration.h"
 #include "engine/physics/registration.h"
 #include "foundation/registration.h"
+#include "motion/registration.h"
 #include "remote/registration.h"
 #include "world/registration.h"
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     RegisterWorldTypes();
     RegisterFoundationTypes();
+    RegisterMotionTypes();
     RegisterRemoteTypes();
     RegisterAdsTypes();
 }
