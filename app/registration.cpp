@@ -7,6 +7,7 @@
 #include "foundation/registration.h"
 #include "motion/registration.h"
 #include "remote/registration.h"
+#include "vehicles/registration.h"
 #include "world/registration.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterPhysicsTypes();
     engine::RegisterAudioTypes();
     RegisterWorldTypes();
+    RegisterVehicleTypes();
     RegisterFoundationTypes();
     RegisterMotionTypes();
     RegisterRemoteTypes();

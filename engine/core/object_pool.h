@@ -1,12 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/errors.h"
+
 namespace engine {
 
-/// Keeps idle items for reuse. It does not notice an item that is released twice.
+/// What a pool does about the release of an item that is idle already. Refusing throws `ArgumentError`.
+enum class DoubleRelease { Unnoticed, Refused };
+
+/// Keeps idle items for reuse.
 template <class T>
 class ObjectPool {
 public:
@@ -18,8 +24,8 @@ public:
         std::function<void(const T&)> onDestroy;  ///< For an item that the pool does not keep.
     };
 
-    ObjectPool(Hooks poolHooks, int defaultCapacity, int maxIdleCount)
-        : hooks(std::move(poolHooks)), maxSize(maxIdleCount) {
+    ObjectPool(Hooks poolHooks, int defaultCapacity, int maxIdleCount, DoubleRelease check = DoubleRelease::Unnoticed)
+        : hooks(std::move(poolHooks)), maxSize(maxIdleCount), doubleRelease(check) {
         if (defaultCapacity > 0) idle.reserve(defaultCapacity);
     }
 
@@ -36,6 +42,9 @@ public:
     }
 
     void Release(T item) {
+        if (doubleRelease == DoubleRelease::Refused && item && std::ranges::count(idle, item) > 0) {
+            throw ArgumentError("An item was released to its pool twice.");
+        }
         if (hooks.onRelease) hooks.onRelease(item);
         if (IdleCount() < maxSize) {
             idle.push_back(std::move(item));
@@ -56,6 +65,7 @@ public:
 private:
     Hooks hooks;
     int maxSize;
+    DoubleRelease doubleRelease;
     std::vector<T> idle;
 };
 
