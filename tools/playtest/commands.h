@@ -20,5 +20,7 @@ void AddDrawCommands(CommandTable& commands);
 void AddValueCommands(CommandTable& commands);
 /// Using the screen UI.
 void AddUiCommands(CommandTable& commands);
+/// Playing at random.
+void AddRandomPlayCommand(CommandTable& commands);
 
 }

@@ -42,6 +42,7 @@ CommandTable AllCommands() {
     AddDrawCommands(commands);
     AddValueCommands(commands);
     AddUiCommands(commands);
+    AddRandomPlayCommand(commands);
     return commands;
 }
 

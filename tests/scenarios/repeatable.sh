@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Usage: repeatable.sh PLAYTEST
+# The same script and seed give the same answers, and another seed gives others.
+set -euo pipefail
+
+play() {
+    "$1" --seed "$2" 2>/dev/null <<'SCRIPT'
+scene City
+wait 1
+random-play 15
+scene City
+key w down
+key d down
+wait 10
+tagged Player
+tagged Zib
+get CameraController.Transform.eulerAngles
+SCRIPT
+}
+
+first=$(play "$1" 7)
+[[ $(play "$1" 7) == "$first" && $(play "$1" 8) != "$first" ]]
