@@ -5,6 +5,18 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is gone, the leak checker takes all that its globals held for lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+// SDL uses D-Bus, which loses a buffer where there is no bus to talk to.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1";
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -10,8 +10,6 @@ namespace engine {
 struct GraphicsQuality {
     static void Describe(TypeBuilder<GraphicsQuality>& type);
 
-    bool operator==(const GraphicsQuality&) const = default;
-
     int samples = 0;             ///< Of anti-aliasing, for each pixel; 0 for none.
     float detailDistance = 120;  ///< Metres beyond which small things are left out.
 
