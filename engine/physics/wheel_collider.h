@@ -44,6 +44,9 @@ struct WheelContact {
 
 /// A suspension ray with a spinning wheel, which carries the nearest body above it. The ray starts at `center`, where
 /// the hub is when the spring is fully in. Lengths are in the object's local space; torques are in N m.
+///
+/// Scale changes the wheel's reach and how fast it is seen to turn. Torques and rpm stay those of the unscaled wheel,
+/// so a resized car keeps its gearing and its pace.
 class WheelCollider final : public Component {
 public:
     static void Describe(TypeBuilder<WheelCollider>& type);

@@ -34,6 +34,11 @@ void WorldTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) world->RunFrame(FrameSeconds);
 }
 
+void WorldTest::RunSteps(int count) {
+    const auto last = engine::Time().StepCount() + count;
+    while (engine::Time().StepCount() < last) world->RunFrame(engine::Time().FixedStep() / 2);
+}
+
 void WorldTest::RunSeconds(double seconds) {
     RunFrames(engine::RoundToInt(seconds / FrameSeconds));
 }

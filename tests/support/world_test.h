@@ -30,6 +30,8 @@ protected:
     void Restart();
 
     void RunFrames(int count = 1);
+    /// Runs short frames until exactly that many fixed steps have passed.
+    void RunSteps(int count = 1);
     /// In unscaled time.
     void RunSeconds(double seconds);
 

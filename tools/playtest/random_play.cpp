@@ -16,9 +16,10 @@ namespace {
 
 using engine::Devices;
 
-constexpr std::string_view Keys[] = {"w", "w", "w", "a", "s", "d", "space", "shift", "ctrl", "c", "z", "x",
+constexpr std::string_view Keys[] = {"w", "w", "w", "a", "s", "d", "space", "shift", "ctrl", "c", "z",    "x",
                                      "x", "q", "e", "r", "t", "f", "g",     "h",     "b",    "v", "enter"};
-constexpr std::string_view Typings[] = {"0", "-1", "1", "0.000001", "1e-38", "1e6", "-1e6", "3e38", "-3e38", "nan", "", "۱۲"};
+constexpr std::string_view Typings[] = {"0",    "-1",   "1",     "0.000001", "1e-38", "1e6",
+                                        "-1e6", "3e38", "-3e38", "nan",      "",      "۱۲"};
 
 class RandomPlay {
 public:
@@ -35,7 +36,8 @@ public:
         for (const double end = engine::Time().UnscaledNow() + seconds; engine::Time().UnscaledNow() < end; ++moves) {
             engine::Guarded(nullptr, [this] { MakeMove(); });
             player.Wait(random.Range(0.02f, 0.3f));
-            if (!fault.empty()) throw std::runtime_error(fmt::format("At {:.1f} s: {}", engine::Time().UnscaledNow(), fault));
+            if (!fault.empty())
+                throw std::runtime_error(fmt::format("At {:.1f} s: {}", engine::Time().UnscaledNow(), fault));
         }
         Devices().ReleaseAll();
         return moves;
@@ -47,11 +49,11 @@ private:
             std::size_t weight;
             void (RandomPlay::*make)();
         };
-        static constexpr Move Moves[] = {
-            {400, &RandomPlay::FlipKey},     {200, &RandomPlay::MoveFinger}, {30, &RandomPlay::Tilt},
-            {120, &RandomPlay::PressButton}, {50, &RandomPlay::FlipToggle},  {80, &RandomPlay::MoveSlider},
-            {90, &RandomPlay::TypeNumber},   {10, &RandomPlay::Choose},      {18, &RandomPlay::WalkToADoor},
-            {2, &RandomPlay::RunLowOnMemory}};
+        static constexpr Move Moves[] = {{400, &RandomPlay::FlipKey},    {200, &RandomPlay::MoveFinger},
+                                         {30, &RandomPlay::Tilt},        {120, &RandomPlay::PressButton},
+                                         {50, &RandomPlay::FlipToggle},  {80, &RandomPlay::MoveSlider},
+                                         {90, &RandomPlay::TypeNumber},  {10, &RandomPlay::Choose},
+                                         {18, &RandomPlay::WalkToADoor}, {2, &RandomPlay::RunLowOnMemory}};
         std::size_t pick = random.Index(1000);
         for (const Move& move : Moves) {
             if (pick < move.weight) return (this->*move.make)();
@@ -67,7 +69,8 @@ private:
     void MoveFinger() {
         const int slot = static_cast<int>(random.Index(4));
         if (random.Index(2) == 0) return Devices().FeedTouchEnd(slot);
-        Devices().FeedTouch(slot, engine::Vector2{random.Range(0, 1), random.Range(0, 1)} * engine::Vector2(engine::ScreenSize()));
+        Devices().FeedTouch(
+            slot, engine::Vector2{random.Range(0, 1), random.Range(0, 1)} * engine::Vector2(engine::ScreenSize()));
     }
 
     void Tilt() { Devices().Feed(Devices().GetControl("<Accelerometer>/acceleration"), {random.Range(-2, 2), 0, 0}); }
@@ -92,7 +95,8 @@ private:
     }
 
     void Choose() {
-        if (const auto list = Shown<engine::Dropdown>()) list->SetValue(static_cast<int>(random.Index(list->Options().size())));
+        if (const auto list = Shown<engine::Dropdown>())
+            list->SetValue(static_cast<int>(random.Index(list->Options().size())));
     }
 
     /// Chance alone would seldom lead the player to a vehicle.
@@ -115,7 +119,8 @@ private:
         return controls.empty() ? nullptr : OneOf(controls);
     }
 
-    /// Errors are how bad values are refused. A failure that escapes is a fault, and so is a pose that had to be refused.
+    /// Errors are how bad values are refused. A failure that escapes is a fault, and so is a pose that had to be
+    /// refused.
     void Watch(const engine::LogMessage& message) {
         const bool isBadPose = message.text.find("position, rotation or scale") != std::string::npos;
         if (fault.empty() && (message.type == engine::LogType::Exception || isBadPose)) {

@@ -65,16 +65,15 @@ void WheelSolver::Mount(WheelCollider& collider) {
     const Transform& transform = collider.GetTransform();
     const Quaternion rotation = transform.Rotation();
     const float scale = std::max(std::abs(transform.WorldScale().y), LeastScale);
-    const float radius = collider.radius * scale;
     // Damping is folded into the inertia, which makes it stable at any rate.
-    const float ownInertia = collider.mass * radius * radius;
-    const float inertia = ownInertia + collider.dampingRate * scale * scale * step;
+    const float ownInertia = collider.mass * collider.radius * collider.radius;
+    const float inertia = ownInertia + collider.dampingRate * step;
     wheels.push_back({.collider = &collider,
                       .rotation = rotation,
                       .mount = transform.PointToWorld(collider.center),
                       .up = rotation * WorldUp,
                       .scale = scale,
-                      .radius = radius,
+                      .radius = collider.radius * scale,
                       .travel = collider.suspensionDistance * scale,
                       .inertia = inertia,
                       .freeSpin = (collider.spin * ownInertia + collider.motorTorque * step) / inertia,
@@ -170,12 +169,12 @@ void WheelSolver::SolveTyre(Wheel& wheel) {
     const float grip = wheel.forwardGrip * load;
     float impulse = Bounded(-speed / yield, grip);
     wheel.spin = 0;
-    if (const float holding = wheel.freeSpin * wheel.inertia - impulse * wheel.radius;
+    if (const float holding = wheel.freeSpin * wheel.inertia - impulse * collider.radius;
         std::abs(holding) > wheel.brakeImpulse) {
         const float braked = wheel.freeSpin - std::copysign(wheel.brakeImpulse, holding) / wheel.inertia;
-        impulse =
-            Bounded((braked * wheel.radius - speed) / (yield + wheel.radius * wheel.radius / wheel.inertia), grip);
-        wheel.spin = braked - impulse * wheel.radius / wheel.inertia;
+        impulse = Bounded(
+            (braked * collider.radius - speed) / (yield + collider.radius * collider.radius / wheel.inertia), grip);
+        wheel.spin = braked - impulse * collider.radius / wheel.inertia;
     }
     SetImpulse(wheel.forward, impulse);
 }
@@ -185,7 +184,7 @@ void WheelSolver::Finish(const Wheel& wheel, const Body& body) const {
     const float spin =
         wheel.ground ? wheel.spin : wheel.freeSpin - Bounded(wheel.freeSpin, wheel.brakeImpulse / wheel.inertia);
     collider.spin = std::isfinite(spin) ? Bounded(spin, SpinLimit) : 0;
-    collider.spinAngle = Repeat(collider.spinAngle + collider.spin * step, 2 * Pi);
+    collider.spinAngle = Repeat(collider.spinAngle + collider.spin * step / wheel.scale, 2 * Pi);
     if (!wheel.ground) {
         collider.contact.reset();
         collider.lastForce = {};
@@ -195,7 +194,7 @@ void WheelSolver::Finish(const Wheel& wheel, const Body& body) const {
 
     const float speed = Speed(wheel.forward);
     const float divisor = std::max(std::abs(speed), SlipSpeedFloor);
-    collider.contact = {wheel.point, wheel.normal.direction, (speed - collider.spin * wheel.radius) / divisor,
+    collider.contact = {wheel.point, wheel.normal.direction, (speed - collider.spin * collider.radius) / divisor,
                         Speed(wheel.sideways) / divisor};
     collider.lastForce = Vector3(wheel.sideways.impulse, wheel.normal.impulse, wheel.forward.impulse) / step;
     collider.extension = Clamp01((wheel.length + Speed(wheel.normal) * step) / wheel.travel);

@@ -15,12 +15,6 @@ protected:
 
     PhysicsTest() { engine::RegisterPhysicsTypes(); }
 
-    void RunSteps(int count = 1) {
-        for (const auto last = engine::Time().StepCount() + count; engine::Time().StepCount() < last;) {
-            world->RunFrame(engine::Time().FixedStep() / 2);
-        }
-    }
-
     static engine::BoxCollider& AddBox(std::string name, Vector3 position, Vector3 size = Vector3(1)) {
         auto& box = Spawn<engine::BoxCollider>(std::move(name));
         box.GetTransform().SetPosition(position);
