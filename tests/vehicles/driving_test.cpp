@@ -1,5 +1,6 @@
 // How the car behaves on the road: the strategy, the wheels and the body together.
 
+#include "engine/assets/template.h"
 #include "tests/vehicles/track_fixture.h"
 
 namespace {
@@ -111,6 +112,17 @@ TEST_P(Driving, ItClimbsAKerbAndLandsAJump) {
     EXPECT_GT(Pose().Up().y, 0.99f);
     EXPECT_TRUE(Wheel("FR").IsGrounded());
     EXPECT_GT(body->Velocity().z * 3.6f, 60);
+}
+
+TEST_P(Driving, ScrapingARampOfTrianglesDoesNotStopIt) {
+    Instantiate(*Assets().Load<Template>("templates/city/playthings/walkable_slope"), {0, 0, 25}, {});
+    for (int speed = 15; speed < 45; speed += 2) {
+        Pose().SetPositionAndRotation({}, Quaternion());
+        body->SetVelocity({0, 0, speed});
+        body->SetAngularVelocity({});
+        RunUntil([&] { return Pose().Position().y > 2; }, 3);
+        EXPECT_GT(glm::length(body->Velocity()), 0.6f * speed);
+    }
 }
 
 TEST_P(Driving, AThinWallStopsItAtTopSpeed) {

@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/collision_space.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/physics/physics_settings.h"
 
@@ -19,12 +20,21 @@ bool ShapesMeet(const btCollisionShape* shapeA, const btCollisionShape* shapeB) 
     return !a || !b || PhysicsSettings::Current().LayersMeet(a->Layer(), b->Layer());
 }
 
+/// A box that sinks into a mesh may find its shortest way out across the edge between two triangles, and would be
+/// stopped dead on a smooth ramp. Round shapes are left to the seam filter.
+bool CorrectEdgeNormal(btManifoldPoint& point, const btCollisionObjectWrapper* solid, int, int,
+                       const btCollisionObjectWrapper* mesh, int part, int triangle) {
+    if (solid->getCollisionShape()->isPolyhedral()) btAdjustInternalEdgeContacts(point, mesh, solid, part, triangle);
+    return true;
+}
+
 }
 
 CollisionSpace::CollisionSpace() {
     // Layers belong to colliders and not to bodies, and every body is a compound.
     gCompoundChildShapePairCallback = ShapesMeet;
     gCompoundCompoundChildShapePairCallback = ShapesMeet;
+    gContactAddedCallback = CorrectEdgeNormal;
 
     btContactSolverInfo& settings = world.getSolverInfo();
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
@@ -48,7 +58,9 @@ std::unique_ptr<btCollisionObject> CollisionSpace::AddLone(btCollisionShape& sha
     object->setCollisionShape(&shape);
     object->setWorldTransform(pose);
     object->forceActivationState(ISLAND_SLEEPING);
-    if (isTrigger) object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                              (isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0) |
+                              (shape.isConcave() ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK : 0));
 
     const Aabb box = Aabb::Of(shape, pose);
     const int partners = isTrigger ? 0 : btBroadphaseProxy::DefaultFilter;

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/shapes.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/render/mesh.h"
@@ -29,7 +30,12 @@ struct ScaledTriangles {
 class TriangleShape final : private ScaledTriangles, public btBvhTriangleMeshShape {
 public:
     TriangleShape(const Mesh& mesh, Vector3 scale)
-        : ScaledTriangles(mesh, scale), btBvhTriangleMeshShape(&triangles, true) {}
+        : ScaledTriangles(mesh, scale), btBvhTriangleMeshShape(&triangles, true) {
+        btGenerateInternalEdgeInfo(this, &edgeAngles);
+    }
+
+private:
+    btTriangleInfoMap edgeAngles;
 };
 
 std::unique_ptr<btCollisionShape> MakeBox(Vector3 extents) {
