@@ -4,10 +4,11 @@
 #include "remote/campaigns/config_api_tester.h"
 #include "remote/configuration/configuration_example.h"
 #include "remote/configuration/configuration_manager.h"
+#include "remote/configuration/service_watcher.h"
 
 void RegisterRemoteTypes() {
     RegisterFoundationTypes();
     using namespace Tolmark::Tools;
-    engine::RegisterTypes<ConfigurationKey, ConfigurationManager, ConfigurationExample,
+    engine::RegisterTypes<ConfigurationKey, ConfigurationManager, ConfigurationExample, ServiceWatcher,
                           Tolmark::ConfigApi::Tests::ConfigApiTester>();
 }

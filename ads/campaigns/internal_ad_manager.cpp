@@ -1,0 +1,106 @@
+#include "ads/campaigns/internal_ad_manager.h"
+
+#include "engine/core/type_builder.h"
+#include "engine/core/world.h"
+#include "engine/platform/urls.h"
+#include "engine/storage/files.h"
+
+namespace Monetization {
+namespace {
+
+using namespace Tolmark::ConfigApi;
+
+/// Null, after a log line, if there is no picture to be had.
+std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
+    try {
+        if (!std::filesystem::is_regular_file(path)) {
+            engine::LogWarning("[InternalAdManager] File does not exist at path: {}", path);
+            return nullptr;
+        }
+        auto picture = engine::Texture::Decode(engine::ReadFile(path));
+        if (!picture) engine::LogError("[InternalAdManager] Failed to parse image file.");
+        return picture;
+    } catch (const std::system_error& failure) {
+        engine::LogError("[InternalAdManager] Error reading file: {}", failure.what());
+        return nullptr;
+    }
+}
+
+}
+
+void InternalAdManager::Describe(engine::TypeBuilder<InternalAdManager>& type) {
+    type.Field("nativeRef", &InternalAdManager::nativeRef)
+        .Field("textMessageRef", &InternalAdManager::textMessageRef)
+        .Field("mainUITag", &InternalAdManager::mainUITag)
+        .Field("apikey", &InternalAdManager::apikey)
+        .Field("apiUrl", &InternalAdManager::apiUrl)
+        .State("mainUI", &InternalAdManager::mainUI);
+}
+
+engine::Task<> InternalAdManager::FetchAsync() {
+    if (const auto tagged = engine::FindTagged(mainUITag)) mainUI = tagged->GetComponent<engine::RectTransform>();
+    if (!mainUI) throw engine::NullReferenceError(fmt::format("No UI object is tagged \"{}\".", mainUITag));
+
+    configManager.emplace(apiUrl, apikey);
+    textMessageModule = std::make_shared<TextMessageModule>();
+    cacheManager = std::make_shared<FileCacheManager>();
+    nativeMessageModule = std::make_shared<NativeMessageModule>(cacheManager);
+    configManager->RegisterModule(textMessageModule);
+    configManager->RegisterModule(nativeMessageModule);
+    textMessageModule->OnTextMessagesReady.Add({this, &InternalAdManager::HandleTextMessage});
+    nativeMessageModule->OnNativeMessagesReady.Add({this, &InternalAdManager::HandleNativeMessage});
+
+    const bool hasSucceeded = co_await configManager->FetchConfigurationsAsync();
+    if (hasSucceeded) cacheManager->PurgeUnusedFiles();
+}
+
+void InternalAdManager::HandleTextMessage(const std::vector<TextMessageResult>& results) {
+    for (const auto& [config, isNew] : results) {
+        if (!isNew) continue;
+        engine::SceneObject& object = engine::Instantiate(*textMessageRef, mainUI);
+        const TextMessageUIRef& popup = *object.GetComponent<TextMessageUIRef>();
+        popup.messageText->SetText(config.message);
+        popup.closeButtonText->SetText(config.button);
+        popup.linkButtonText->SetText(config.urlButton);
+        WireButtons(object, *popup.closeButton, *popup.linkButton, config.url);
+    }
+}
+
+void InternalAdManager::HandleNativeMessage(const std::vector<NativeMessageResult>& results) {
+    const NativeMessageResult& chosen = results.at(engine::Random().Index(results.size()));
+    engine::SceneObject& object = engine::Instantiate(*nativeRef, mainUI);
+    object.SetSiblingIndex(0);
+    const auto popup = object.GetComponent<NativeMessageUIRef>();
+    popup->message->SetText(chosen.config.message);
+    StartRoutine(LoadNativeIconRoutine(popup, chosen.localImagePath, chosen.config.clickUrl));
+}
+
+engine::Routine InternalAdManager::LoadNativeIconRoutine(engine::Ref<NativeMessageUIRef> popup, std::string localPath,
+                                                         std::string clickUrl) {
+    popup->icon->SetEnabled(false);
+    co_await engine::NextFrame();
+
+    popup->iconTexture = LoadPicture(localPath);
+    if (popup->iconTexture) {
+        popup->icon->SetTexture(popup->iconTexture.get());
+        popup->icon->SetEnabled(true);
+    }
+    WireButtons(popup->Owner(), *popup->closeButton, *popup->actionButton, std::move(clickUrl));
+}
+
+void InternalAdManager::WireButtons(engine::SceneObject& popup, engine::Button& close, engine::Button& link,
+                                    std::string url) {
+    close.onClick.AddListener({&popup, [&popup] { CloseMessage(popup); }});
+    link.onClick.AddListener({&popup, [&popup, url = std::move(url)] { OpenMessageLink(url, popup); }});
+}
+
+void InternalAdManager::OpenMessageLink(const std::string& url, engine::SceneObject& popup) {
+    engine::OpenUrl(url);
+    CloseMessage(popup);
+}
+
+void InternalAdManager::CloseMessage(engine::SceneObject& popup) {
+    engine::Destroy(popup);
+}
+
+}

@@ -1,0 +1,152 @@
+#include "ads/campaigns/message_popups.h"
+#include "tests/ads/ads_test.h"
+
+namespace {
+
+using namespace Monetization;
+using engine::FindAll;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class CampaignPopupsTest : public test::AdsTest {
+protected:
+    static std::string TextCampaign(std::string_view id) {
+        return fmt::format(R"("{0}": {{"message": "{0}", "button": "no", "urlButton": "yes",
+                                       "url": "https://example.com/{0}", "isActive": true}})",
+                           id);
+    }
+
+    static std::string PictureCampaign(std::string_view id, std::string_view mediaUrl) {
+        return fmt::format(R"("{0}": {{"message": "{0}", "mediaUrl": "{1}", "clickUrl": "https://example.com/{0}",
+                                       "isActive": true}})",
+                           id, mediaUrl);
+    }
+
+    std::string Picture(const std::string& path) { return server.Serve(path, {Fixture("images/red_blue.png")}); }
+    void Offer(const std::string& campaigns) { server.Serve("/campaigns", {"{" + campaigns + "}"}); }
+
+    void Open(std::string_view tag = "UI") {
+        LoadObjects(fmt::format(R"([{{"name": "Ui", "tag": "{}", "rect": {{}}, "components": [
+            {{"type": "Canvas"}},
+            {{"type": "InternalAdManager", "apiUrl": "{}", "apikey": "secret",
+              "nativeRef": "templates/ads/picture_popup", "textMessageRef": "templates/ads/text_popup"}}
+        ]}}])",
+                                tag, server.Url("/campaigns")));
+    }
+
+    void Visit() {
+        Open();
+        FinishTransfers();
+        RunFrames(2);
+    }
+
+    /// From the back to the front.
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> messages;
+        for (const auto& popup : Find("Ui").Children()) messages.push_back(TextOf(*popup));
+        return messages;
+    }
+};
+
+TEST_F(CampaignPopupsTest, NewTextsStackInOrderOverThePictureAndAreShownOnce) {
+    Offer(TextCampaign("old"));
+    Visit();
+    Offer(TextCampaign("first") + "," + TextCampaign("old") + "," + PictureCampaign("picture", Picture("/a.png")) +
+          "," + TextCampaign("second"));
+    Visit();
+    EXPECT_THAT(Messages(), ElementsAre("picture", "first", "second"));
+    EXPECT_EQ(server.Requests("/campaigns").at(0).at("X-API-KEY"), "secret");
+
+    const auto popups = FindAll<TextMessageUIRef>();
+    EXPECT_EQ(TextOf(popups.at(1)->closeButton->Owner()), "no");
+    EXPECT_EQ(TextOf(popups.at(1)->linkButton->Owner()), "yes");
+    Press(popups.at(1)->closeButton->Owner());
+    Press(popups.at(0)->linkButton->Owner());
+    EXPECT_THAT(Messages(), ElementsAre("picture"));
+    EXPECT_THAT(engine::OpenedUrls(), ElementsAre("https://example.com/first"));
+
+    Visit();
+    EXPECT_THAT(Messages(), ElementsAre("picture"));
+}
+
+TEST_F(CampaignPopupsTest, EachVisitShowsOnePictureWhoseTextureGoesWithItsPopup) {
+    Offer(PictureCampaign("a", Picture("/a.png")) + "," + PictureCampaign("b", Picture("/b.png")));
+    std::set<std::string> seen;
+    for (int visit = 0; visit < 10; ++visit) {
+        Visit();
+        ASSERT_THAT(Messages(), SizeIs(1));
+        seen.insert(Messages()[0]);
+
+        const NativeMessageUIRef& popup = First<NativeMessageUIRef>();
+        const auto texture = popup.icon->GetTexture();
+        EXPECT_TRUE(texture && popup.icon->Enabled());
+        Press((visit % 2 ? popup.closeButton : popup.actionButton)->Owner());
+        EXPECT_FALSE(texture);
+    }
+    EXPECT_THAT(seen, ElementsAre("a", "b"));
+    EXPECT_THAT(engine::OpenedUrls(), SizeIs(5));
+}
+
+TEST_F(CampaignPopupsTest, APopupWithoutItsPictureStillWorks) {
+    for (const std::string& mediaUrl : {std::string(), server.Serve("/rubbish.png", {"<html>"})}) {
+        Offer(PictureCampaign("bare", mediaUrl));
+        Visit();
+        EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
+        Press(First<NativeMessageUIRef>().actionButton->Owner());
+        EXPECT_THAT(Messages(), IsEmpty());
+    }
+    EXPECT_THAT(engine::OpenedUrls(), SizeIs(2));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[InternalAdManager] File does not exist at path: "));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Failed to parse image file."));
+}
+
+TEST_F(CampaignPopupsTest, OnlyAFetchThatSucceedsPurgesTheCache) {
+    Offer(PictureCampaign("a", Picture("/a.png")));
+    Visit();
+    const auto files = DataFiles();
+    ASSERT_THAT(files, SizeIs(1));
+
+    auto breakdowns = Breakdowns("/campaigns");
+    breakdowns.push_back({{"<html>Sign in</html>"}, "not JSON"});
+    breakdowns.push_back({{"{" + PictureCampaign("b", server.Url("/missing.png")) + "}"}, "404"});
+    for (const auto& [answer, error] : breakdowns) {
+        server.Serve("/campaigns", answer);
+        Visit();
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(error)));
+        EXPECT_THAT(Messages(), IsEmpty());
+        EXPECT_EQ(DataFiles(), files);
+    }
+
+    Offer("");
+    Visit();
+    EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(CampaignPopupsTest, WithoutTheTaggedObjectNothingIsFetched) {
+    Open("Other");
+    FinishTransfers();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tagged \"UI\"")));
+    EXPECT_THAT(server.Requests("/campaigns"), IsEmpty());
+}
+
+TEST_F(CampaignPopupsTest, LeavingOrQuittingDuringADownloadShowsNothingAndLeavesNoTemporaryFile) {
+    const test::Answer stalled{.body = Fixture("images/red_blue.png"), .delivery = test::Answer::Delivery::Stalled};
+    Offer(PictureCampaign("slow", server.Serve("/slow.png", stalled)));
+    Open();
+    RunUntil([&] { return server.Requests("/slow.png").size() == 1; });
+    Restart();
+    EXPECT_THAT(DataFiles(), IsEmpty());
+
+    Open();
+    RunUntil([&] { return server.Requests("/slow.png").size() == 2; });
+    LoadObjects("[]");
+    server.Release();
+    FinishTransfers();
+    RunFrames(2);
+    EXPECT_THAT(FindAll<NativeMessageUIRef>(), IsEmpty());
+    EXPECT_THAT(DataFiles(), ElementsAre(testing::Key(testing::EndsWith(".png"))));
+}
+
+}
