@@ -7,6 +7,7 @@
 #include "foundation/registration.h"
 #include "motion/registration.h"
 #include "remote/registration.h"
+#include "ui/registration.h"
 #include "vehicles/registration.h"
 #include "world/registration.h"
 
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
     RegisterVehicleTypes();
     RegisterFoundationTypes();
     RegisterMotionTypes();
+    RegisterUiTypes();
     RegisterRemoteTypes();
     RegisterAdsTypes();
 }

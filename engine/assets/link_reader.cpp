@@ -29,8 +29,8 @@ Component& FindComponent(const SceneObject& object, std::string_view name, const
     place.Fail(fmt::format("\"{}\" has no component {}", object.Name(), name));
 }
 
-bool TakesEventValues(const MethodInfo& method, const ValueType& event) {
-    return std::ranges::equal(method.parameters, event.arguments, [](const ValueType* a, const ValueType* b) {
+bool Takes(const MethodInfo& method, std::span<const ValueType* const> values) {
+    return std::ranges::equal(method.parameters, values, [](const ValueType* a, const ValueType* b) {
         return a == b || (a->kind == ValueKind::Reference && b->kind == ValueKind::Reference);
     });
 }
@@ -126,11 +126,12 @@ WiredCall LinkReader::ReadCall(const Json& json, const ValueType& event, const J
         return {target, method, constant};
     }
 
-    const MethodInfo* method =
-        findMethod([&](const MethodInfo& candidate) { return TakesEventValues(candidate, event); });
-    if (!method) method = findMethod([](const MethodInfo& candidate) { return candidate.parameters.empty(); });
-    if (!method) place.Fail(fmt::format("\"{}\" does not take the values of this event", name));
-    return {target, method};
+    // The method that takes most of the event's values, counted from the first.
+    for (std::size_t count = event.arguments.size() + 1; count-- > 0;) {
+        const auto fits = [&](const MethodInfo& candidate) { return Takes(candidate, event.arguments.first(count)); };
+        if (const MethodInfo* method = findMethod(fits)) return {target, method};
+    }
+    place.Fail(fmt::format("\"{}\" does not take the values of this event", name));
 }
 
 }

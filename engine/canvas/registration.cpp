@@ -3,6 +3,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/button_shortcut.h"
 #include "engine/canvas/controls/dropdown.h"
 #include "engine/canvas/controls/input_field.h"
 #include "engine/canvas/controls/on_screen_controls.h"
@@ -25,7 +26,7 @@ void RegisterCanvasTypes() {
     RegisterTypes<RectTransform, Canvas, CanvasGroup, Mask>();
     RegisterTypes<Image, RawImage, Text, VideoPlayer, VideoClip, RenderTexture>();
     RegisterTypes<HorizontalLayout, VerticalLayout, LayoutElement, ContentFitter>();
-    RegisterTypes<Button, Toggle, Slider, Dropdown, InputField, ScrollView, PointerTrigger>();
+    RegisterTypes<Button, ButtonShortcut, Toggle, Slider, Dropdown, InputField, ScrollView, PointerTrigger>();
     RegisterTypes<OnScreenButton, OnScreenStick, LocalizedText, LanguageSwitch, ObjectInspector>();
     for (const char* extension : {".mp4", ".webm", ".avi", ".mov", ".mkv"}) {
         AssetStore::RegisterImporter(extension, VideoClip::Import);
