@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "ads/tiles/remote_ad_records.h"
+#include "ads/tiles/remote_ads_logger.h"
+#include "engine/core/task.h"
+#include "remote/configuration/configuration_key.h"
+
+namespace Tolmark::Tools {
+
+/// Reads the list of ads from the configuration key, and keeps the device's cache in line with it: a file for each
+/// ad, and in the preference store a record for each and an index of the records. Failures are logged, not thrown.
+///
+/// Make it with `std::make_shared`. Its downloads share it, so that one that outlives its scene is still recorded.
+class RemoteAdsHandler : public std::enable_shared_from_this<RemoteAdsHandler> {
+public:
+    /// The time-out is in seconds. Throws `ArgumentNullError` without a key or a prefix.
+    RemoteAdsHandler(engine::Ref<ConfigurationKey> key, float timeout, int concurrencyLimit,
+                     const std::optional<std::string>& prefix, bool isLogging);
+
+    /// Null if the key holds none. Each value is parsed once.
+    std::shared_ptr<const RemoteAdsConfiguration> GetAdsConfiguration();
+    /// Removes the ads that the configuration does not list; without a configuration, all.
+    void PurgeOrphanedAds();
+    std::vector<RemoteAdLink> GetLinksToDownload(std::vector<RemoteAdLink> adLinks) const;
+    engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks);
+    /// In the order in which they were first cached.
+    std::vector<RemoteLoadedAd> LoadCachedAds();
+
+private:
+    struct CacheEntry {
+        std::string cacheKey;
+        RemoteCachedAdInfo info;
+    };
+
+    engine::Task<> DownloadAndCacheSingleAd(RemoteAdLink adLink);
+    std::optional<RemoteLoadedAd> LoadAdFromCache(const RemoteCachedAdInfo& cachedInfo);
+    static RemoteAdFormat DetermineAdFormat(std::string_view url, std::string_view contentType = {});
+
+    // The cache itself, in remote_ads_cache.cpp.
+    bool IsAdCached(const RemoteAdLink& adLink) const;
+    std::string GetCacheKey(std::string_view url) const;
+    std::optional<RemoteCachedAdInfo> GetCachedAdInfo(const std::string& cacheKey) const;
+    std::vector<std::string> GetAllCacheKeys() const;
+    /// In the order of the index, without the records that cannot be read.
+    std::vector<CacheEntry> ReadEntries() const;
+    /// The proposed name, unless that would replace the file of another ad.
+    std::string ChooseFileName(const RemoteAdLink& adLink, const std::string& proposed) const;
+    void RecordAd(const RemoteCachedAdInfo& info);
+    void RemoveCachedAd(const std::string& cacheKey, const std::string& fileName);
+    void UpdateCacheIndex(const std::string& cacheKey) { ModifyCacheIndex(cacheKey, true); }
+    void RemoveFromCacheIndex(const std::string& cacheKey) { ModifyCacheIndex(cacheKey, false); }
+    void ModifyCacheIndex(const std::string& cacheKey, bool add);
+    std::string IndexKey() const { return cacheKeyPrefix + "Index"; }
+    static std::filesystem::path GetCachedFilePath(const std::string& fileName);
+    static std::filesystem::path GetCacheDirectoryPath();
+
+    static constexpr std::string_view Source = "RemoteAdsHandler";
+    void LogDebug(std::string_view text) const { RemoteAdsLogger::LogDebug(Source, text, enableDebugLogging); }
+    void LogWarning(std::string_view text) const { RemoteAdsLogger::LogWarning(Source, text, enableDebugLogging); }
+    static void LogError(std::string_view text) { RemoteAdsLogger::LogError(Source, text); }
+
+    engine::Ref<ConfigurationKey> adsConfigurationKey;
+    float downloadTimeout;
+    int maxConcurrentDownloads;
+    std::string cacheKeyPrefix;
+    bool enableDebugLogging;
+    std::shared_ptr<const RemoteAdsConfiguration> cachedConfiguration;
+    std::string lastKnownConfigValue;  ///< What `cachedConfiguration` was parsed from.
+};
+
+}

@@ -1,0 +1,134 @@
+#include "tests/ads/tiles_test.h"
+
+namespace {
+
+using engine::Preferences;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class TileCacheTest : public test::TilesTest {
+protected:
+    static test::Answer Named(const std::string& name, test::Answer answer = Picture()) {
+        answer.headers["Content-Disposition"] = "attachment; filename=\"" + name + "\"";
+        return answer;
+    }
+};
+
+TEST_F(TileCacheTest, RecordsKeepTheirStoredForm) {
+    Open();
+    const std::time_t before = std::time(nullptr);
+    Load({Link("/a.png")});
+    const std::string record = Preferences().GetString(Index());
+    const std::string head = R"({"fileName":"a.png","creationDate":)";
+    ASSERT_THAT(record, StartsWith(head));
+    std::size_t digits = 0;
+    EXPECT_GE(std::stoll(record.substr(head.size()), &digits), before);
+    EXPECT_EQ(record.substr(head.size() + digits),
+              R"(,"format":1,"adLink":{"title":"/a.png","landingPageURL":"https://example.com/a.png","dataURL":")" +
+                  server.Url("/a.png") + R"("}})");
+}
+
+TEST_F(TileCacheTest, AnEarlierRunsRecordIsFoundByTheHashOfItsUrl) {
+    const std::pair<std::string, std::string> cases[] = {{"abc", "RemoteAd_1099313834"},
+                                                         {"ab", "RemoteAd_1093630535"},
+                                                         {"چای.png", "RemoteAd_1284457250"},
+                                                         {"a🚁b", "RemoteAd_-909217433"}};
+    Open();
+    std::filesystem::create_directories(Home() / "data/RemoteAds");
+    for (const auto& [url, cacheKey] : cases) {
+        const std::string link = fmt::format(R"({{"title": "{0}", "dataURL": "{0}"}})", url);
+        engine::ReplaceFile(Home() / "data/RemoteAds/kept.png", Picture().body);
+        Preferences().SetString(cacheKey, R"({"fileName": "kept.png", "format": 1, "adLink": )" + link + "}");
+        Preferences().SetString("RemoteAd_Index", cacheKey);
+        Load({link});
+        EXPECT_THAT(TakeEvents(), ElementsAre("loaded"));
+        EXPECT_THAT(Titles(), ElementsAre(url));
+    }
+}
+
+TEST_F(TileCacheTest, ALostFileOrADamagedRecordIsDownloadedAgain) {
+    Open();
+    Load({Link("/a.png")});
+    const std::string cacheKey = Index();
+    std::filesystem::remove(Home() / "data/RemoteAds/a.png");
+    Ads().RefreshAds();
+    FinishLoad();
+
+    Preferences().SetString(cacheKey, "{");
+    Ads().RefreshAds();
+    FinishLoad();
+    EXPECT_THAT(TakeErrors(), AllOf(testing::Not(IsEmpty()),
+                                    testing::Each(HasSubstr("Error getting cached ad info for key " + cacheKey))));
+    EXPECT_THAT(server.Requests("/a.png"), SizeIs(3));
+    EXPECT_THAT(Titles(), SizeIs(1));
+    EXPECT_THAT(Files(), SizeIs(1));
+    EXPECT_EQ(Index(), cacheKey);
+}
+
+TEST_F(TileCacheTest, FilesOfTheSameNameDoNotReplaceEachOther) {
+    Open();
+    for (const std::string& name :
+         {std::string("ad.png"), std::string(300, 'x') + ".png", std::string("../../up.png")}) {
+        const std::string first = Link("/first/" + name.substr(0, 2) + "x", Named(name));
+        const std::string second = Link("/second/" + name.substr(0, 2) + "x", Named(name, Picture("gif")));
+        const std::string third = Link("/third/" + name.substr(0, 2) + "x", Named(name, Picture("bmp")));
+        Load({first, second, third});
+        EXPECT_THAT(Titles(), SizeIs(3));
+        EXPECT_THAT(Files(), AllOf(SizeIs(3), testing::Each(StartsWith("RemoteAds/"))));
+
+        Load({second});
+        EXPECT_THAT(DataFiles(), ElementsAre(testing::Pair(testing::_, Picture("gif").body)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Home() / "up.png"));
+}
+
+TEST_F(TileCacheTest, AUrlThatIsListedTwiceHasOneFileAndOneTile) {
+    Open(R"("maxConcurrentDownloads": 1)");
+    const std::string link = Link("/ad", Stalled(Named("first.png")));
+    Deliver(Value({link, link}));
+    RunUntil([&] { return !server.Requests("/ad").empty(); });
+    server.Serve("/ad", Named("second.png"));
+    server.Release();
+    FinishLoad();
+    EXPECT_THAT(Titles(), SizeIs(1));
+    EXPECT_THAT(Files(), ElementsAre("RemoteAds/second.png"));
+}
+
+TEST_F(TileCacheTest, ABadDownloadIsLoggedLeavesTheCacheAsItWasAndIsTriedAgain) {
+    Open(R"("downloadTimeout": 1.9)");
+    const std::string good = Link("/good.png");
+    Load({good});
+    const auto files = DataFiles();
+    const std::string index = Index();
+
+    auto breakdowns = Breakdowns("/bad.png");
+    breakdowns.push_back({Stalled(Picture()), ""});
+    for (Breakdown& breakdown : breakdowns) {
+        breakdown.error = fmt::format("Error downloading and caching ad from {}: Download failed: {}",
+                                      server.Url("/bad.png"), breakdown.error);
+    }
+    breakdowns.push_back({Named("ad.svg"), "Unknown ad format for downloaded file: "});
+    breakdowns.push_back({Named("good.png", {"<html>"}), "Failed to load image from cached file: 2_good.png"});
+
+    for (const auto& [answer, error] : breakdowns) {
+        Deliver(Value({good, Link("/bad.png", answer)}));
+        if (!Ads().IsLoading()) Ads().LoadAds();
+        FinishLoad();
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[RemoteAdsHandler] " + error)));
+        EXPECT_THAT(Titles(), ElementsAre("/good.png"));
+        EXPECT_EQ(DataFiles(), files);
+        EXPECT_EQ(Index(), index);
+    }
+
+    server.Stop();
+    Ads().LoadAds();
+    FinishLoad();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Download failed: ")));
+    EXPECT_EQ(DataFiles(), files);
+}
+
+}

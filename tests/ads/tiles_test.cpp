@@ -1,0 +1,179 @@
+#include "tests/ads/tiles_test.h"
+
+#include "engine/canvas/graphics/video_player.h"
+
+namespace {
+
+using namespace Tolmark::Tools;
+using test::TilesTest;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* OneAtATime = R"("maxConcurrentDownloads": 0)";
+
+TEST_F(TilesTest, PicturesAndVideosBecomeTilesThatOpenTheirLinks) {
+    Open(OneAtATime);
+    const std::string bare = fmt::format(R"({{"dataURL": "{}"}})", server.Serve("/bare.jpg", Picture("jpg")));
+    Load({Link("/ad.PNG"), "null", Link("/film.webm", {Fixture("video/red_green.webm")}), bare});
+    EXPECT_THAT(TakeEvents(), ElementsAre("started", "completed", "loaded"));
+    ASSERT_THAT(Titles(), ElementsAre("/ad.PNG", "/film.webm", "Advertisement"));
+    RunUntil([] { return First<engine::VideoPlayer>().TargetTexture()->Size().x > 1; });
+
+    for (const auto& tile : Find("Tiles").Children()) Press(*tile);
+    EXPECT_THAT(engine::OpenedUrls(), ElementsAre("https://example.com/ad.PNG", "https://example.com/film.webm"));
+    EXPECT_THAT(TakeWarnings(), Contains("[RemoteUIAds] Ad clicked but no landing URL available"));
+}
+
+TEST_F(TilesTest, TheTilesAreTheFirstCachedNotTheFirstListed) {
+    Open(R"("maxAdsToDisplay": 2, "maxConcurrentDownloads": 1)");
+    Load({Link("/c.png")});
+    Load({Link("/a.png"), Link("/b.png"), Link("/c.png")});
+    EXPECT_THAT(Titles(), ElementsAre("/c.png", "/a.png"));
+    EXPECT_THAT(Files(), SizeIs(3));
+    EXPECT_THAT(server.Requests("/c.png"), SizeIs(1));
+}
+
+TEST_F(TilesTest, NoMoreDownloadsRunAtOnceThanTheLimit) {
+    Open();
+    Names links;
+    for (const char* path : {"/1.png", "/2.png", "/3.png", "/4.png", "/5.png"}) {
+        links.push_back(Link(path, Stalled(Picture())));
+    }
+    Deliver(Value(links));
+    RunFrames(10);
+    EXPECT_THAT(TakeInfos(), Contains(HasSubstr("Downloading ad from")).Times(3));
+    server.Release();
+    FinishLoad();
+    EXPECT_THAT(Titles(), SizeIs(5));
+}
+
+TEST_F(TilesTest, TheSameValueLoadsAgainOnlyAfterARefresh) {
+    Open();
+    WriteData("eager.json", R"({
+        "key": {"type": "ConfigurationKey", "invokeOnRepetitiveValues": true},
+        "tiles": {"type": "RemoteUIAdsConfig", "adsConfigurationKey": "eager#key",
+                  "imageAdPrefab": "templates/ui/image_tile"}})");
+    Ads().UpdateConfiguration(engine::Assets().Load<RemoteUIAdsConfig>("eager#tiles"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[RemoteUIAdsConfig] Video Ad Prefab is not assigned!"));
+
+    Load({Link("/a.png")});
+    Load({Link("/a.png")});
+    EXPECT_THAT(TakeEvents(), ElementsAre("started", "completed", "loaded"));
+    Ads().RefreshAds();
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("loaded"));
+    EXPECT_THAT(Titles(), ElementsAre("/a.png"));
+}
+
+TEST_F(TilesTest, AValueThatArrivesDuringALoadIsLoadedAfterIt) {
+    Open();
+    Deliver(Value({Link("/slow.png", Stalled(Picture()))}));
+    Deliver(Value({Link("/skipped.png")}));
+    Deliver(Value({Link("/latest.png")}));
+    server.Release();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/latest.png"));
+    EXPECT_THAT(Files(), ElementsAre("RemoteAds/latest.png"));
+}
+
+TEST_F(TilesTest, AValueThatCannotBeReadChangesNothingAndAnEmptyListRemovesEverything) {
+    Open();
+    Load({Link("/a.png")});
+    TakeEvents();
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Ads configuration value is null or empty"},
+        {"null", "Failed to parse ads configuration from JSON"},
+        {"<html>", "Error getting ads configuration: "},
+        {R"({"links": 3})", "Error getting ads configuration: "},
+    };
+    for (const auto& [value, error] : cases) {
+        Deliver(value);
+        FinishLoad();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error), "[RemoteUIAds] Failed to get ads configuration"));
+        EXPECT_THAT(TakeEvents(), ElementsAre("Failed to get ads configuration"));
+        EXPECT_THAT(Titles(), SizeIs(1));
+        EXPECT_THAT(Files(), SizeIs(1));
+    }
+
+    const std::string cacheKey = Index();
+    Load({"null"});
+    EXPECT_THAT(TakeEvents(), ElementsAre("No active ads found"));
+    EXPECT_THAT(Titles(), IsEmpty());
+    EXPECT_THAT(Files(), IsEmpty());
+    EXPECT_EQ(Index(), "");
+    EXPECT_FALSE(engine::Preferences().HasKey(cacheKey));
+}
+
+TEST_F(TilesTest, WhenNoAdCanBeLoadedTheOldTilesStayWithTheirPictures) {
+    Open();
+    Load({Link("/a.png")});
+    const auto picture = Ads().LoadedAds().at(0).sprite;
+    Load({Link("/b.png", {.status = 404})});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("404"), "[RemoteUIAds] No ads could be loaded from cache"));
+    EXPECT_THAT(Titles(), ElementsAre("/a.png"));
+    EXPECT_TRUE(picture);
+
+    Ads().ClearSpawnedElements();
+    RunFrames();
+    EXPECT_FALSE(picture);
+}
+
+TEST_F(TilesTest, DisablingDuringALoadBringsNoTilesUntilItIsSetUpAgain) {
+    Open();
+    Deliver(Value({Link("/slow.png", Stalled(Picture()))}));
+    Ads().DisableAds();
+    server.Release();
+    FinishTransfers();
+    Load({Link("/slow.png"), Link("/next.png")});
+    Ads().LoadAds();
+    EXPECT_THAT(Titles(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RemoteUIAds] RemoteUIAds not initialized!"));
+
+    Ads().Initialize(true);
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/slow.png", "/next.png"));
+}
+
+TEST_F(TilesTest, LeavingKeepsTheDownloadForTheReturnAndQuittingLeavesNoFile) {
+    const std::string value = Value({Link("/slow.png", Stalled(Picture()))});
+    Open();
+    Deliver(value);
+    RunUntil([&] { return !server.Requests("/slow.png").empty(); });
+    Restart();
+    EXPECT_THAT(Files(), IsEmpty());
+
+    Open();
+    const auto key = Ads().Config()->adsConfigurationKey;
+    Deliver(value);
+    LoadObjects("[]");
+    server.Release();
+    FinishTransfers();
+    server.Stop();
+    Open();
+    EXPECT_THAT(Titles(), ElementsAre("/slow.png"));
+}
+
+TEST_F(TilesTest, MistakesInTheSceneAreNamed) {
+    Spawn<RemoteUIAds>();
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RemoteUIAds] Configuration is not assigned!"));
+
+    RemoteUIAdsConfig keyless;
+    Ads().UpdateConfiguration(nullptr);
+    Ads().UpdateConfiguration(keyless);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[RemoteUIAds] New configuration is null!", HasSubstr("adsConfigurationKey")));
+    EXPECT_FALSE(Ads().IsInitialized());
+
+    Open();
+    Ads().Config()->imageAdPrefab = engine::Assets().Load<engine::Template>("templates/ui/panel");
+    Ads().Config()->videoAdPrefab = nullptr;
+    Load({Link("/a.png"), Link("/b.mp4")});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[RemoteUIAds] Error spawning ad element: ")));
+    EXPECT_THAT(TakeWarnings(), Contains("[RemoteUIAds] Failed to spawn ad element for format: Video"));
+    EXPECT_THAT(Find("Tiles").Children(), IsEmpty());
+}
+
+}
