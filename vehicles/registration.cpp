@@ -2,6 +2,13 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/physics/registration.h"
+#include "vehicles/addons/car_back_fire.h"
+#include "vehicles/addons/car_horn.h"
+#include "vehicles/addons/car_nitrous.h"
+#include "vehicles/addons/car_nitrous_visuals.h"
+#include "vehicles/addons/car_sound.h"
+#include "vehicles/addons/meme_car_loop.h"
+#include "vehicles/addons/wheels_trail.h"
 #include "vehicles/ai/car_ai_controller.h"
 #include "vehicles/car/car_controller.h"
 #include "vehicles/car/realistic_car_strategy.h"
@@ -12,6 +19,7 @@
 #include "vehicles/damage/vehicle_damage_visual.h"
 #include "vehicles/helicopter/helicopter_controller.h"
 #include "vehicles/helicopter/helicopter_rotor.h"
+#include "vehicles/lights/sedan_car_lights.h"
 #include "world/registration.h"
 
 namespace {
@@ -21,6 +29,13 @@ void RegisterCarTypes() {
     using namespace Data::Vehicle;
     engine::RegisterTypes<CarController, CarTools, WheelUpdater, RealisticCarStrategy, RealisticCarData,
                           SimpleCarStrategy, SimpleCarData>();
+}
+
+void RegisterCarAddOnTypes() {
+    using namespace Logic::Vehicle::Car;
+    using namespace Data::Vehicle;
+    engine::RegisterTypes<SedanCarLights, CarNitrous, CarNitrousVisuals, CarNitrousData, CarSound, CarSoundData,
+                          CarBackFire, CarHorn, WheelsTrail, MemeCarLoop>();
 }
 
 void RegisterHelicopterTypes() {
@@ -37,7 +52,7 @@ void RegisterAiTypes() {
 
 void RegisterDamageTypes() {
     using namespace Logic::Vehicle::Damage;
-    using namespace Data::Vehicle::Damage;
+    using namespace Data::Vehicle;
     engine::RegisterTypes<AdvancedVehicleDamage, AdvancedVehicleDamageData, SimpleVehicleDamage,
                           SimpleVehicleDamageData, VehicleDamageVisual, VehicleDamageVisualData,
                           ParticleSystemCallback>();
@@ -49,6 +64,7 @@ void RegisterVehicleTypes() {
     engine::RegisterPhysicsTypes();
     RegisterWorldTypes();
     RegisterCarTypes();
+    RegisterCarAddOnTypes();
     RegisterHelicopterTypes();
     RegisterAiTypes();
     RegisterDamageTypes();

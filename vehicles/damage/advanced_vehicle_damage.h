@@ -29,7 +29,7 @@ public:
     engine::SceneEvent<float> getTotalHealth;
 
 private:
-    const Data::Vehicle::Damage::VehicleDamageData& Tuning() const override { return *data; }
+    const Data::Vehicle::VehicleDamageData& Tuning() const override { return *data; }
     void AssignMeshes(const MeshHolders& found) override;
     MeshHolders Holders() const override;
     void Deform(const Impact& impact) override;
@@ -40,7 +40,7 @@ private:
     std::vector<VertexAnalysisJob> AnalyseParts(engine::Vector3 point) const;
     void DamagePart(std::size_t index, float averageDistance, Impact impact);
 
-    engine::Ref<Data::Vehicle::Damage::AdvancedVehicleDamageData> data;
+    engine::Ref<Data::Vehicle::AdvancedVehicleDamageData> data;
 };
 
 }

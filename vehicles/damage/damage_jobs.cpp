@@ -20,7 +20,7 @@ void MeshDeformJob::Execute(std::size_t index) {
     const float distance = glm::length(toPoint);
     if (distance <= deformationRadius && deformationCount < maxDeformations) {
         const float push = (deformationRadius - distance) * deformationMultiplier * collisionRelativeVelocity;
-        vertices[index] += engine::Normalized(toPoint) * push;
+        vertices[index] += engine::Normalized(toPoint) * (stopAtPoint ? std::min(push, distance) : push);
         ++deformationCount;
     }
 }

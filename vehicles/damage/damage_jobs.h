@@ -28,6 +28,7 @@ struct MeshDeformJob {
     float deformationMultiplier = 0;
     float collisionRelativeVelocity = 0;
     int maxDeformations = 0;
+    bool stopAtPoint = false;
     int deformationCount = 0;  ///< Each worker counts in its own copy.
 };
 

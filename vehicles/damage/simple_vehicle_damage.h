@@ -10,12 +10,12 @@ public:
     static void Describe(engine::TypeBuilder<SimpleVehicleDamage>& type);
 
 private:
-    const Data::Vehicle::Damage::VehicleDamageData& Tuning() const override { return *data; }
+    const Data::Vehicle::VehicleDamageData& Tuning() const override { return *data; }
     void AssignMeshes(const MeshHolders& found) override { vehicleMeshes = found; }
     MeshHolders Holders() const override { return vehicleMeshes; }
     void Deform(const Impact& impact) override;
 
-    engine::Ref<Data::Vehicle::Damage::SimpleVehicleDamageData> data;
+    engine::Ref<Data::Vehicle::SimpleVehicleDamageData> data;
     MeshHolders vehicleMeshes;
 };
 

@@ -64,7 +64,7 @@ void VehicleDamageBase::ResetMeshes() {
 }
 
 int VehicleDamageBase::GetContactPointIndex(const engine::Collision& collision) const {
-    const bool takesLast = Tuning().contactIndex == Data::Vehicle::Damage::ContactIndex::Last;
+    const bool takesLast = Tuning().contactIndex == Data::Vehicle::ContactIndex::Last;
     return takesLast ? static_cast<int>(collision.contacts.size()) - 1 : 0;
 }
 
@@ -87,7 +87,8 @@ void VehicleDamageBase::DeformMesh(std::size_t index, const engine::MeshFilter& 
                             .deformationRadius = tuning.deformationRadius,
                             .deformationMultiplier = tuning.deformationMultiplier,
                             .collisionRelativeVelocity = impact.speed,
-                            .maxDeformations = tuning.maxVertexDeformations};
+                            .maxDeformations = tuning.maxVertexDeformations,
+                            .stopAtPoint = tuning.stopAtDeformationPoint};
     engine::RunParallelJob(job, job.vertices.size(), tuning.jobBatchSize);
     ShowVertices(index);
 }

@@ -34,7 +34,7 @@ protected:
         float speed = 0;
     };
 
-    virtual const Data::Vehicle::Damage::VehicleDamageData& Tuning() const = 0;
+    virtual const Data::Vehicle::VehicleDamageData& Tuning() const = 0;
     virtual void AssignMeshes(const MeshHolders& found) = 0;
     /// Their order gives the meshes their indices. An entry may be empty.
     virtual MeshHolders Holders() const = 0;

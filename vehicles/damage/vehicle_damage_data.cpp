@@ -2,7 +2,7 @@
 
 #include "engine/core/type_builder.h"
 
-namespace Data::Vehicle::Damage {
+namespace Data::Vehicle {
 
 void Describe(engine::EnumBuilder<ContactIndex>& type) {
     type.Value("First", ContactIndex::First).Value("Last", ContactIndex::Last);
@@ -17,7 +17,8 @@ void VehicleDamageData::Describe(engine::TypeBuilder<VehicleDamageData>& type) {
         .Field("maxVertexDeformations", &Self::maxVertexDeformations)
         .Field("jobBatchSize", &Self::jobBatchSize)
         .Field("autoAssignMeshes", &Self::autoAssignMeshes)
-        .Field("contactIndex", &Self::contactIndex);
+        .Field("contactIndex", &Self::contactIndex)
+        .Field("stopAtDeformationPoint", &Self::stopAtDeformationPoint);
 }
 
 void AdvancedVehicleDamageData::Describe(engine::TypeBuilder<AdvancedVehicleDamageData>& type) {

@@ -7,7 +7,7 @@ template <class Enum>
 class EnumBuilder;
 }
 
-namespace Data::Vehicle::Damage {
+namespace Data::Vehicle {
 
 enum class ContactIndex { First, Last };
 
@@ -24,6 +24,8 @@ struct VehicleDamageData : engine::Asset {
     int jobBatchSize = 64;
     bool autoAssignMeshes = true;
     ContactIndex contactIndex = ContactIndex::First;
+    /// Otherwise a deep dent throws the vertices near the point past it, and out of the body as spikes.
+    bool stopAtDeformationPoint = false;
 
 protected:
     VehicleDamageData() = default;

@@ -28,7 +28,7 @@ private:
     void PlaySound(engine::Vector3 point, float intensity);
     engine::Routine ReleaseLater(engine::Ref<engine::AudioSource> source);
 
-    engine::Ref<Data::Vehicle::Damage::VehicleDamageVisualData> data;
+    engine::Ref<Data::Vehicle::VehicleDamageVisualData> data;
     engine::Ref<VehicleDamageBase> vehicleDamage;
 
     double lastImpactTime = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/core/type_builder.h"
 
-namespace Data::Vehicle::Damage {
+namespace Data::Vehicle {
 
 void VehicleDamageVisualData::Describe(engine::TypeBuilder<VehicleDamageVisualData>& type) {
     using Self = VehicleDamageVisualData;

@@ -5,7 +5,7 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio_clip.h"
 
-namespace Data::Vehicle::Damage {
+namespace Data::Vehicle {
 
 struct VehicleDamageVisualData final : engine::Asset {
     static void Describe(engine::TypeBuilder<VehicleDamageVisualData>& type);

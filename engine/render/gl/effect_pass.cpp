@@ -30,7 +30,8 @@ in vec2 rim;
 out vec4 result;
 
 void main() {
-    result = color * clamp(2.0 - 2.0 * dot(rim, rim), 0.0, 1.0);
+    float inside = max(1.0 - dot(rim, rim), 0.0);
+    result = color * (inside * inside);
 })";
 
 }

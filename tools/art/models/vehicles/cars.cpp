@@ -42,6 +42,10 @@ float FrontLampHeight(const CarLines& lines) {
     return lines.noseHeight - 0.16f;
 }
 
+float RearLampHeight(const CarLines& lines) {
+    return lines.beltHeight - 0.19f;
+}
+
 /// Closes the wheel wells and the underside, well inside the panels so that a dent does not reach it.
 Shape Chassis() {
     const Shape wellEnd = Pane(Rectangle({1.7f, 0.54f}), Ink).Moved({0, 0.49f, -0.44f});
@@ -59,10 +63,11 @@ Shape Trim(const CarLines& lines, float cell) {
         Plate({0.56f, 0.11f}, {0, FrontLampHeight(lines), nose}, Ink) +
         Plate({0.9f, 0.11f}, {0, 0.32f, nose + 0.08f}, Ink) + Plate({0.4f, 0.1f}, {0, 0.34f, nose + 0.095f}, Chalk) +
         Plate({0.44f, 0.12f}, {0, 0.55f, tail}, Chalk) + Plate({1.3f, 0.08f}, {0, 0.28f, tail - 0.08f}, Ink);
+    const Shape lampPanel = Plate({1.58f, 0.18f}, {0, RearLampHeight(lines), tail + 0.01f}, Ink);
     const Shape mirror = Box({0.17f, 0.1f, 0.07f}, Ink).Moved({0.86f, lines.beltHeight + 0.09f, lines.cabin[1] - 0.3f});
     const Shape handle =
         Box({0.03f, 0.03f, 0.15f}, Ink).Row(2, {0, 0, 0.8f}).Moved({0.9f, lines.beltHeight - 0.17f, -0.35f});
-    return Chassis() + ends.Tessellated(cell) + (mirror + handle).Paired();
+    return Chassis() + (ends + lampPanel).Tessellated(cell) + (mirror + handle).Paired();
 }
 
 void AddLamps(Model& model, const CarLines& lines) {
@@ -73,7 +78,7 @@ void AddLamps(Model& model, const CarLines& lines) {
         return Plate({width, 0.12f}, {x, FrontLampHeight(lines), lines.body[1]});
     };
     const auto rear = [&](float x, float width) {
-        return Plate({width, 0.13f}, {x, lines.beltHeight - 0.19f, lines.body[0]});
+        return Plate({width, 0.13f}, {x, RearLampHeight(lines), lines.body[0]});
     };
     add("LampFront", front(0.56f, 0.19f).Paired(), White);
     add("LampHead", front(0.385f, 0.14f).Paired(), White);
