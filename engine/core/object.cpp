@@ -60,6 +60,10 @@ const TypeInfo& Object::Type() const {
     return FindType(typeid(*this));
 }
 
+std::size_t LiveObjectCount() {
+    return Table().slots.size() - 1 - Table().freeIndices.size();
+}
+
 std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);

@@ -69,6 +69,9 @@ private:
     ObjectId id;
 };
 
+/// For finding leaks.
+std::size_t LiveObjectCount();
+
 /// "Logic.Global.SceneLoader"
 std::string FullTypeName(const std::type_info& type);
 /// "SceneLoader"

@@ -64,6 +64,15 @@ const std::vector<ElementFactory::ObjectRef>* ElementFactory::FindInstances(cons
     return found == createdElements.end() ? nullptr : &found->second->instances;
 }
 
+ElementFactory::ObjectRef ElementFactory::FirstInstance(const std::string& elementId) const {
+    if (const auto* instances = FindInstances(elementId)) {
+        for (const ObjectRef& instance : *instances) {
+            if (instance) return instance;
+        }
+    }
+    return nullptr;
+}
+
 void ElementFactory::Forget(const std::string& elementId, const std::shared_ptr<Record>& record) {
     record->handle.Release();
     // After a clean-up, the id may belong to a later create's record.

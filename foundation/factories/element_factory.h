@@ -41,6 +41,8 @@ protected:
     void DestroyInstance(const ObjectRef& instance);
     /// Null for an id without a record.
     const std::vector<ObjectRef>* FindInstances(const std::string& elementId) const;
+    /// Passes over those that went with their scene, which stay recorded.
+    ObjectRef FirstInstance(const std::string& elementId) const;
 
 private:
     void OnEnable() override { Initialize(); }

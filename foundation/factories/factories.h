@@ -16,7 +16,7 @@ public:
                                                        engine::Ref<engine::Transform> parent) = 0;
     virtual void DestroyElement(engine::Ref<T> element) = 0;
     virtual List GetSpawnedElements(const std::string& elementId) const = 0;
-    /// The oldest, or null.
+    /// The oldest that still exists, or null.
     virtual engine::Ref<T> GetFirstSpawnedElement(const std::string& elementId) const = 0;
 };
 
@@ -34,10 +34,7 @@ public:
         return FindInstances(elementId);
     }
 
-    ObjectRef GetFirstSpawnedElement(const std::string& elementId) const override {
-        const auto* instances = FindInstances(elementId);
-        return instances && !instances->empty() ? instances->front() : nullptr;
-    }
+    ObjectRef GetFirstSpawnedElement(const std::string& elementId) const override { return FirstInstance(elementId); }
 };
 
 /// Hands out the component T of each instance; a template without one yields null.
@@ -64,8 +61,7 @@ public:
     }
 
     engine::Ref<T> GetFirstSpawnedElement(const std::string& elementId) const override {
-        const auto* instances = this->FindInstances(elementId);
-        return instances && !instances->empty() ? ElementOf(instances->front()) : nullptr;
+        return ElementOf(this->FirstInstance(elementId));
     }
 
 protected:

@@ -75,6 +75,13 @@ TEST_F(FactoryTest, ATemplateStaysLoadedUntilItsLastInstanceIsDestroyed) {
     EXPECT_EQ(objects->GetSpawnedElements("lamp"), nullptr);
 }
 
+TEST_F(FactoryTest, AnInstanceThatWentWithItsSceneIsNotHandedOut) {
+    Create(objects, "lamp");
+    LoadObjects("[]");
+    const auto next = Create(objects, "lamp");
+    EXPECT_EQ(objects->GetFirstSpawnedElement("lamp"), next);
+}
+
 TEST_F(FactoryTest, CreatesThatOverlapOrOutliveACleanUpSpareTheOthers) {
     const auto abandoned = objects->CreateElement("lamp", nullptr);
     objects->CleanUp();

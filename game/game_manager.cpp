@@ -1,0 +1,171 @@
+#include "game/game_manager.h"
+
+#include "control/player/basic_movement_strategy.h"
+#include "engine/storage/preferences.h"
+#include "game/panels/god_ui.h"
+
+namespace Logic::Game {
+namespace {
+
+constexpr float SmallScale = 0.2f;
+
+}
+
+void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
+    type.Field("allCars", &GameManager::allCars)
+        .Field("helicopter", &GameManager::helicopter)
+        .Field("zibSpawner", &GameManager::zibSpawner)
+        .Field("oskelSpawner", &GameManager::oskelSpawner)
+        .Field("gorbleSpawner", &GameManager::gorbleSpawner)
+        .Field("selectedCarAddress", &GameManager::selectedCarAddress)
+        .Field("playerMoveData", &GameManager::playerMoveData)
+        .Field("tuneUpdateTick", &GameManager::tuneUpdateTick)
+        .Field("highJump", &GameManager::highJump)
+        .Field("defaultCarName", &GameManager::defaultCarName)
+        .Field("forwardDistance", &GameManager::forwardDistance)
+        .Field("carForwardOffset", &GameManager::carForwardOffset)
+        .Field("helicopterForwardOffset", &GameManager::helicopterForwardOffset)
+        .Field("godModeUI", &GameManager::godModeUI)
+        .Field("tuneInspector", &GameManager::tuneInspector)
+        .Field("spawnCarButton", &GameManager::spawnCarButton)
+        .Field("spawnHelicopterButton", &GameManager::spawnHelicopterButton)
+        .Field("showGodModeButton", &GameManager::showGodModeButton)
+        .Field("showTuneCarButton", &GameManager::showTuneCarButton)
+        .Field("fixCarButton", &GameManager::fixCarButton)
+        .Field("zibSpawnToggle", &GameManager::zibSpawnToggle)
+        .Field("oskelSpawnToggle", &GameManager::oskelSpawnToggle)
+        .Field("gorbleSpawnToggle", &GameManager::gorbleSpawnToggle)
+        .Field("addForceToggle", &GameManager::addForceToggle)
+        .Field("highJumpToggle", &GameManager::highJumpToggle)
+        .Field("smallToggle", &GameManager::smallToggle)
+        .State("playerTransform", &GameManager::playerTransform)
+        .State("originalJump", &GameManager::originalJump)
+        .State("selectedCar", &GameManager::selectedCar)
+        .State("carInstance", &GameManager::carInstance)
+        .State("carStrategy", &GameManager::carStrategy)
+        .State("carDamageSystem", &GameManager::carDamageSystem)
+        .State("helicopterInstance", &GameManager::helicopterInstance)
+        .State("forceOnCollisions", &GameManager::forceOnCollisions);
+}
+
+void GameManager::OnCreate() {
+    Singleton::OnCreate();
+    if (!IsInstance()) return;
+    originalJump = playerMoveData->jumpForce;
+    ResetControls();
+    FindPlayer();
+
+    const engine::Vector3 spawnPoint = GetPlayerForward();
+    SelectCar();
+    PlaceNewCar(spawnPoint + carForwardOffset);
+    AttachActions();
+    helicopterInstance = engine::Instantiate(*helicopter, spawnPoint + helicopterForwardOffset, {});
+
+    forceOnCollisions = engine::FindAll<Global::AddForceOnCollision>();
+    EnableForce(false);
+}
+
+void GameManager::OnDestroy() {
+    // The record outlives the scene, and the next manager would take a raised force for the original.
+    if (IsInstance() && playerMoveData) EnableJump(false);
+}
+
+void GameManager::ResetControls() const {
+    EnableOskelSpawn(false);
+    EnableGorbleSpawn(false);
+    godModeUI->SetActive(false);
+    tuneInspector->SetActive(false);
+    for (const auto& toggle : {oskelSpawnToggle, gorbleSpawnToggle, addForceToggle, highJumpToggle, smallToggle}) {
+        toggle->SetIsOn(false);
+    }
+}
+
+void GameManager::FindPlayer() {
+    playerTransform = engine::FindFirst<Player::BasicMovementStrategy>()->GetTransform().Root();
+    for (const auto& spawner : {zibSpawner, oskelSpawner, gorbleSpawner}) spawner->SetTargetTransform(playerTransform);
+}
+
+void GameManager::SelectCar() {
+    std::string id = engine::Preferences().GetString(selectedCarAddress->value);
+    if (id.empty()) {
+        id = defaultCarName;
+        engine::Preferences().SetString(selectedCarAddress->value, id);
+    }
+
+    const auto findCar = [this](const std::string& name) {
+        const auto found = std::ranges::find_if(allCars, [&](const auto& car) { return car->Name() == name; });
+        return found == allCars.end() ? nullptr : *found;
+    };
+    selectedCar = findCar(id);
+    if (selectedCar) return;
+    engine::LogWarning("There is no car named {}. Using {} instead.", id, defaultCarName);
+    selectedCar = findCar(defaultCarName);
+}
+
+void GameManager::PlaceNewCar(engine::Vector3 position) {
+    carInstance = engine::Instantiate(*selectedCar, position, {});
+    carStrategy = carInstance->GetComponentInChildren<Vehicle::Car::RealisticCarStrategy>();
+    carDamageSystem = carInstance->GetComponentInChildren<Vehicle::Damage::AdvancedVehicleDamage>();
+}
+
+void GameManager::AttachActions() {
+    spawnCarButton->onClick.AddListener({this, &GameManager::SpawnCar});
+    spawnHelicopterButton->onClick.AddListener({this, &GameManager::SpawnHelicopter});
+    showGodModeButton->onClick.AddListener({this, &GameManager::ShowGodMode});
+    zibSpawnToggle->onValueChanged.AddListener({this, &GameManager::EnableZibSpawn});
+    oskelSpawnToggle->onValueChanged.AddListener({this, &GameManager::EnableOskelSpawn});
+    gorbleSpawnToggle->onValueChanged.AddListener({this, &GameManager::EnableGorbleSpawn});
+    showTuneCarButton->onClick.AddListener({this, &GameManager::ShowTuneCar});
+    addForceToggle->onValueChanged.AddListener({this, &GameManager::EnableForce});
+    highJumpToggle->onValueChanged.AddListener({this, &GameManager::EnableJump});
+    fixCarButton->onClick.AddListener({this, &GameManager::FixCar});
+    smallToggle->onValueChanged.AddListener({this, &GameManager::MakeCharacterSmall});
+}
+
+engine::Vector3 GameManager::GetPlayerForward() const {
+    return playerTransform->Position() + playerTransform->Forward() * forwardDistance;
+}
+
+void GameManager::SpawnCar() {
+    const engine::Vector3 position = GetPlayerForward() + carForwardOffset;
+    carInstance ? carInstance->GetTransform().SetPosition(position) : PlaceNewCar(position);
+}
+
+void GameManager::SpawnHelicopter() {
+    const engine::Vector3 position = GetPlayerForward() + helicopterForwardOffset;
+    if (helicopterInstance) {
+        helicopterInstance->GetTransform().SetPosition(position);
+    } else {
+        helicopterInstance = engine::Instantiate(*helicopter, position, {});
+    }
+    if (const auto godUI = GodUI::Instance()) godUI->FindHeli();
+}
+
+void GameManager::ShowTuneCar() {
+    tuneRoutine.Stop();
+    tuneRoutine = StartRoutine(TuneUpdate());
+    tuneInspector->SetActive(true);
+}
+
+engine::Routine GameManager::TuneUpdate() {
+    for (;;) {
+        co_await engine::Seconds(tuneUpdateTick);
+        if (carStrategy) carStrategy->Activate();
+    }
+}
+
+void GameManager::EnableForce(bool isOn) const {
+    for (const auto& pusher : forceOnCollisions) {
+        if (pusher) pusher->SetEnabled(isOn);
+    }
+}
+
+void GameManager::FixCar() const {
+    if (carDamageSystem) carDamageSystem->ResetMeshes();
+}
+
+void GameManager::MakeCharacterSmall(bool isOn) const {
+    playerTransform->SetLocalScale(engine::Vector3(isOn ? SmallScale : 1));
+}
+
+}

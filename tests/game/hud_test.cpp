@@ -1,0 +1,81 @@
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/controls/on_screen_controls.h"
+#include "engine/platform/screen.h"
+#include "game/hud/car_status_ui.h"
+#include "game/panels/error.h"
+#include "tests/game/city_test.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Text;
+using Logic::UI::Car::CarStatusUI;
+
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+    const engine::Vector2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
+    return shared.x > slack && shared.y > slack;
+}
+
+using HudTest = test::CityTest;
+
+TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreen) {
+    LoadCity();
+    const std::vector<std::vector<const char*>> modes{
+        {"Hud/OnFoot", "Hud/OnFoot/Doors/EnterCar", "Hud/OnFoot/Doors/EnterHelicopter"},
+        {"Hud/Car", "Hud/Aboard"},
+        {"Hud/Helicopter", "Hud/Aboard"}};
+    for (const float width : {960.0f, 1280.0f, 1600.0f}) {
+        engine::SetScreenSize({width, 720});
+        for (const auto& mode : modes) {
+            for (const char* path : mode) Find(path).SetActive(true);
+            RunFrames();
+            for (const auto& control : Find("Hud").GetComponentsInChildren<engine::Selectable>()) {
+                SCOPED_TRACE(fmt::format("{} at {}", control->Name(), width));
+                const Rect bounds = engine::RectTransform::Of(*control).ScreenBounds();
+                EXPECT_GE(std::min(bounds.width, bounds.height),
+                          engine::Ref<engine::OnScreenControl>::Cast(control) ? 96 : 64);
+                EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.Max().x <= width && bounds.Max().y <= 720);
+                EXPECT_FALSE(Overlap(bounds, {width / 2 - 180, 190, 360, 400}, 0));
+                EXPECT_TRUE(engine::Use<engine::CanvasSystem>().HitTest(bounds.Center())->IsWithin(control->Owner()));
+            }
+            for (const char* path : mode) Find(path).SetActive(false);
+        }
+    }
+}
+
+TEST_F(HudTest, TheGaugeRoundsToEvenShowsReverseAndCanBeReplaced) {
+    LoadCity();
+    auto& gauge = First<CarStatusUI>();
+    gauge.SetSpeed(2.5f);
+    gauge.SetGear(0);
+    gauge.SetRPM(10'000);
+    EXPECT_EQ(At<Text>("Hud/Car/Gauge/Gauge/Speed").GetText(), "2");
+    EXPECT_EQ(At<Text>("Hud/Car/Gauge/Gauge/Gear").GetText(), "R");
+    EXPECT_NEAR(Find("Hud/Car/Gauge/Gauge/Needle").GetTransform().LocalEulerAngles().z, 180, 0.01f);
+
+    gauge.SetCarUIId(engine::Assets().Load<Data::Global::StringVariable>("game/hud#walkIcon"));
+    RunFrames(2);
+    gauge.SetSpeed(3);
+    ASSERT_EQ(Find("Hud/Car/Gauge").Children().size(), 1u);
+    EXPECT_NO_THROW(Find("Hud/Car/Gauge/Door"));
+}
+
+TEST_F(HudTest, ALaterMessageGetsItsFullTimeAndMayLockItsCloseButton) {
+    LoadCity();
+    auto& messages = *Logic::UI::Error::Instance();
+    messages.ShowErrorText("یک");
+    Press("Panels/Message/Close");
+    EXPECT_FALSE(Find("Panels/Message").IsActive());
+
+    RunSeconds(1.5);
+    messages.SetCanSkipError(false);
+    messages.ShowErrorText("دو");
+    RunSeconds(1.9);
+    EXPECT_TRUE(Find("Panels/Message").IsActive());
+    EXPECT_EQ(At<Text>("Panels/Message/Text").GetText(), "دو");
+    EXPECT_FALSE(At<engine::Button>("Panels/Message/Close").Enabled());
+    RunSeconds(0.2);
+    EXPECT_FALSE(Find("Panels/Message").IsActive());
+}
+
+}
