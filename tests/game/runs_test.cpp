@@ -62,8 +62,6 @@ TEST_F(RunsTest, FiftyRestartsLeaveNothingBehind) {
     const auto [objectsAfter, bytesAfter] = restart(50);
     EXPECT_EQ(objectsAfter, objectsBefore);
     EXPECT_LT(bytesAfter, bytesBefore + 200'000);
-    std::cout << "Objects: " << objectsBefore << ", " << objectsAfter << "; bytes: " << bytesBefore << ", "
-              << bytesAfter << '\n';
 }
 
 }

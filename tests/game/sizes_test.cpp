@@ -45,7 +45,7 @@ TEST_P(SizesTest, ThePlayerWalksJumpsAndIsStoppedByAWall) {
 TEST_P(SizesTest, TheCarDrivesIsStoppedByAWallAndCanBeLeft) {
     const float size = Resize("Car");
     GetInto("Sedan");
-    Find("Sedan").GetTransform().SetPositionAndRotation({-34, 0.2f, 0}, engine::FromEuler({0, 180, 0}));
+    Find("Sedan").GetTransform().SetPositionAndRotation({-31, 0.2f, 0}, engine::FromEuler({0, 180, 0}));
     RunSeconds(1);
     Hold("w", 7);
     EXPECT_NEAR(PositionOf("Sedan").z, WallZ + 2.1f * size, 0.4f);
