@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Usage: repeatable.sh PLAYTEST
+# Usage: repeatable.sh [EMULATOR...] PLAYTEST
 # The same script and seed give the same answers, and another seed gives others.
 set -euo pipefail
 
+playtest=("$@")
+
 play() {
-    "$1" --seed "$2" 2>/dev/null <<'SCRIPT'
+    "${playtest[@]}" --seed "$1" 2>/dev/null <<'SCRIPT'
 scene City
 wait 1
 random-play 15
@@ -18,5 +20,5 @@ get CameraController.Transform.eulerAngles
 SCRIPT
 }
 
-first=$(play "$1" 7)
-[[ $(play "$1" 7) == "$first" && $(play "$1" 8) != "$first" ]]
+first=$(play 7)
+[[ $(play 7) == "$first" && $(play 8) != "$first" ]]
