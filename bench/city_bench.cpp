@@ -1,0 +1,106 @@
+// The shipped city as a whole, with its traffic and its HUD.
+
+#include <benchmark/benchmark.h>
+
+#include "app/registration.h"
+#include "bench/allocations.h"
+#include "engine/assets/asset_store.h"
+#include "engine/input/input_devices.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
+#include "world/quality/quality_settings_manager.h"
+#include "world/spawning/object_spawner.h"
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+class City {
+public:
+    City(int tier, bool hasCharacters) {
+        app::RegisterAllTypes();
+        engine::Preferences().SetInt(Logic::Quality::QualitySettingsManager::QUALITY_LEVEL_KEY, tier);
+        engine::Assets().LoadSceneAsync("City");
+        RunFrame();
+        for (const auto& spawner : engine::FindAll<Logic::ObjectSpawning::ObjectSpawner>()) {
+            spawner->SetEnabled(hasCharacters);
+        }
+        RunSeconds(25);
+    }
+
+    void RunFrame() { world.RunFrame(1.0 / FramesPerSecond); }
+
+    void RunSeconds(int seconds) {
+        for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) RunFrame();
+    }
+
+    void Hold(const std::string& key) {
+        engine::Devices().FeedButton(engine::Devices().GetControl("<Keyboard>/" + key), true);
+        RunSeconds(1);
+    }
+
+    void GetIntoTheCar() {
+        const auto door = engine::FindTagged("Door");
+        engine::FindTagged("Player")->GetTransform().SetPosition(door->GetTransform().Position());
+        RunSeconds(1);
+        Hold("x");
+    }
+
+private:
+    engine::World world;
+};
+
+/// Runs whole frames, each drawn to completion, and reports them as "fps".
+void PlayAndDraw(benchmark::State& state, City& city) {
+    const engine::Window window("Benchmark", engine::ScreenSize(), engine::WindowKind::Offscreen);
+    engine::Renderer renderer;
+    const auto frame = [&] {
+        city.RunFrame();
+        renderer.Draw();
+        engine::Renderer::Finish();
+    };
+    for (int i = 0; i < 10; ++i) frame();
+
+    state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    const bench::AllocationCounter allocations(state);
+    for (auto _ : state) frame();
+}
+
+/// The view from the start, at the tier given.
+void CityStanding(benchmark::State& state) {
+    City city(static_cast<int>(state.range(0)), false);
+    PlayAndDraw(state, city);
+}
+BENCHMARK(CityStanding)->DenseRange(0, 2)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void CityWalking(benchmark::State& state) {
+    City city(0, false);
+    city.Hold("w");
+    PlayAndDraw(state, city);
+}
+BENCHMARK(CityWalking)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void CityDriving(benchmark::State& state) {
+    City city(0, false);
+    city.GetIntoTheCar();
+    city.Hold("w");
+    PlayAndDraw(state, city);
+}
+BENCHMARK(CityDriving)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Without drawing; "realTimes" is game seconds for each real one. Tier 0 steps by 0.02 s, tier 1 by 0.01 s.
+void CitySimulation(benchmark::State& state) {
+    City city(static_cast<int>(state.range(0)), state.range(1) != 0);
+    state.counters["realTimes"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    for (auto _ : state) city.RunSeconds(1);
+}
+BENCHMARK(CitySimulation)
+    ->ArgNames({"tier", "characters"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}
