@@ -14,9 +14,10 @@ protected:
     /// What the network takes to report, and a little more.
     static constexpr double Report = engine::ReportQueue::DelaySeconds + 0.1;
 
-    AdManager& Start(std::string_view fields = "") {
+    AdManager& Start(const std::string& fields = "") {
         LoadObjects(
-            fmt::format(R"([{{"template": "templates/ads/ad_slot", "edit": {{":AdManager": {{{}}}}}}}])", fields));
+            R"([{"name": "AdSlot", "rect": {}}, {"template": "templates/ads/ad_manager", "edit": {":AdManager": {)" +
+            (fields.empty() ? "" : fields + ",") + R"("uiRectTransform": "/AdSlot"}}}])");
         return First<AdManager>();
     }
 

@@ -1,0 +1,138 @@
+#include "ads/campaigns/message_popups.h"
+#include "ads/network/ad_manager.h"
+#include "ads/tiles/remote_ui_ads.h"
+#include "engine/canvas/graphics/video_player.h"
+#include "engine/input/input_devices.h"
+#include "engine/platform/screen.h"
+#include "tests/ads/ads_test.h"
+
+namespace {
+
+using namespace Monetization;
+using namespace Tolmark::Tools;
+using engine::FindFirst;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+/// The game as it ships, but for the port of its sample service.
+class ShippedAdsTest : public test::AdsTest {
+protected:
+    ShippedAdsTest() {
+        const std::string origin = fmt::format("http://127.0.0.1:{}", samples::SampleServer::ShippedPort);
+        for (const char* file : {"scenes/boot/services.json", "scenes/menu/promotions.json"}) {
+            std::string text = engine::ReadFile(test::SourceFolder() / "data" / file);
+            WriteData(file, text.replace(text.find(origin), origin.size(), server.Url("")));
+        }
+    }
+
+    void StartGame() {
+        Restart();
+        LoadScene(app::FirstScene);
+        RunUntil([] { return static_cast<bool>(FindFirst<RemoteUIAds>()); });
+        for (int round = 0; round < 2; ++round) {
+            FinishTransfers();
+            RunFrames(2);
+        }
+    }
+
+    static const engine::SceneObject::List& Tiles() { return Find("Canvas/Home/Side/Tiles").Children(); }
+
+    static engine::Rect BoundsOf(const engine::SceneObject& object) {
+        return engine::RectTransform::Of(object.GetTransform()).ScreenBounds();
+    }
+
+    void Tap(const engine::SceneObject& object) {
+        engine::Devices().FeedTouch(0, BoundsOf(object).Center());
+        RunFrames();
+        engine::Devices().FeedTouchEnd(0);
+        RunFrames(2);
+    }
+
+    void ExpectRoomForNativeAd(const engine::SceneObject& slot) {
+        First<AdManager>().ShowNativeAd();
+        RunSeconds(1);
+        for (const int width : {960, 1600, 1280}) {
+            engine::SetScreenSize({width, 720});
+            RunFrames();
+            const engine::Rect panel = BoundsOf(*slot.Children().at(0));
+            for (const auto& control : engine::FindAll<engine::Selectable>()) {
+                if (control->Owner().IsWithin(slot)) continue;
+                const engine::Rect other = BoundsOf(control->Owner());
+                const engine::Vector2 overlap = glm::min(panel.Max(), other.Max()) - glm::max(panel.Min(), other.Min());
+                EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << control->Name() << " at a width of " << width;
+            }
+        }
+        Tap(*slot.Children().at(0)->FindChild("CloseButton"));
+        EXPECT_THAT(slot.Children(), IsEmpty());
+    }
+};
+
+TEST_F(ShippedAdsTest, TheMenuShowsWhatTheServiceOffersAndATapOpensTheLink) {
+    StartGame();
+    ASSERT_THAT(Tiles(), SizeIs(4));
+    EXPECT_THAT(First<TextMessageUIRef>().messageText->GetText(), StartsWith("به شهر تولمارک خوش آمدی!"));
+    EXPECT_EQ(First<NativeMessageUIRef>().icon->GetTexture()->Size(), glm::ivec2(640, 360));
+    RunUntil([] { return First<engine::VideoPlayer>().TargetTexture()->Size().x == 320; });
+
+    Tap(First<TextMessageUIRef>().linkButton->Owner());
+    Tap(First<NativeMessageUIRef>().actionButton->Owner());
+    for (const auto& tile : Tiles()) Tap(*tile);
+    EXPECT_THAT(
+        engine::OpenedUrls(),
+        UnorderedElementsAre("https://example.com/guide",
+                             testing::AnyOf("https://example.com/stunt-cup", "https://example.com/bazaar-night"),
+                             "https://example.com/helicopter-tours", "https://example.com/tea-house",
+                             "https://example.com/garage", "https://example.com/ice-cream"));
+}
+
+TEST_F(ShippedAdsTest, TheTilesAreBackAtOnceAfterTheCityAndInARunWithoutTheService) {
+    StartGame();
+    LoadScene("City");
+    LoadScene("Menu");
+    EXPECT_THAT(Tiles(), SizeIs(4));
+    FinishTransfers();
+
+    server.Stop();
+    StartGame();
+    EXPECT_THAT(Tiles(), SizeIs(4));
+    EXPECT_THAT(Find("Campaigns").Children(), IsEmpty());
+}
+
+TEST_F(ShippedAdsTest, CampaignsWaitUntilTheServiceAnswers) {
+    for (const test::Answer& answer : {test::Answer{.status = 500}, test::Answer{"<html>Sign in</html>"}}) {
+        server.Serve("/config", answer);
+        StartGame();
+        EXPECT_THAT(server.Requests("/campaigns"), IsEmpty());
+    }
+
+    server.Serve("/config", {"{}"});
+    RunSeconds(30);
+    RunUntil([] { return FindFirst<NativeMessageUIRef>() && FindFirst<TextMessageUIRef>(); });
+    EXPECT_THAT(server.Requests("/campaigns"), SizeIs(1));
+}
+
+TEST_F(ShippedAdsTest, EnterAndEscapeCloseOnePopupEach) {
+    StartGame();
+    std::size_t popups = 2;
+    for (const std::string key : {"enter", "escape"}) {
+        for (const bool isDown : {true, false}) {
+            engine::Devices().FeedButton(engine::Devices().GetControl("<Keyboard>/" + key), isDown);
+            RunFrames();
+        }
+        EXPECT_THAT(Find("Campaigns").Children(), SizeIs(--popups));
+    }
+    EXPECT_THAT(engine::OpenedUrls(), IsEmpty());
+}
+
+TEST_F(ShippedAdsTest, TheNativeAdCoversNoControl) {
+    StartGame();
+    Tap(First<TextMessageUIRef>().closeButton->Owner());
+    Tap(First<NativeMessageUIRef>().closeButton->Owner());
+    ExpectRoomForNativeAd(Find("Canvas/Home/Side/Top/Corner"));
+    LoadScene("City");
+    ExpectRoomForNativeAd(Find("Ads/Slot"));
+}
+
+}
