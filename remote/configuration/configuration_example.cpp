@@ -90,8 +90,12 @@ void ConfigurationExample::OnDifficultyChanged(const std::string& value) {
     currentDifficulty = value;
     LogInfo("Difficulty changed to: {}", value);
     const std::string level = engine::ToLowerAscii(value);
-    if (level == "easy" || level == "normal" || level == "hard") {
-        LogInfo("Game set to {} mode", level);
+    if (level == "easy") {
+        LogInfo("Game set to easy mode");
+    } else if (level == "normal") {
+        LogInfo("Game set to normal mode");
+    } else if (level == "hard") {
+        LogInfo("Game set to hard mode");
     } else {
         LogWarning("Unknown difficulty level: {}", value);
     }
@@ -100,7 +104,9 @@ void ConfigurationExample::OnDifficultyChanged(const std::string& value) {
 void ConfigurationExample::OnMaxPlayersChanged(const std::string& value) {
     currentMaxPlayers = value;
     LogInfo("Max players changed to: {}", value);
-    const std::string_view digits = Trim(value);
+    std::string_view digits = Trim(value);
+    // A sign may lead, as in "+8".
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-')) digits.remove_prefix(1);
     std::int32_t count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
     if (error == std::errc() && end == digits.data() + digits.size()) LogInfo("Max players set to: {}", count);

@@ -167,6 +167,30 @@ TEST_F(ConfigurationTest, TheExampleBringsItsOwnKeys) {
     First<ConfigurationExample>().PrintCurrentValues();
     EXPECT_THAT(TakeWarnings(), ElementsAre("[ConfigurationManager] No configuration keys to fetch"));
     EXPECT_THAT(TakeInfos(), IsSupersetOf({"Game set to hard mode", "Max players set to: 8", "Difficulty: Hard"}));
+
+    const std::pair<std::string, std::string> levels[] = {
+        {"easy", "Game set to easy mode"}, {"NORMAL", "Game set to normal mode"}, {"hard", "Game set to hard mode"}};
+    for (const auto& [value, line] : levels) {
+        KeyAsset("a")->UpdateValue(value);
+        EXPECT_THAT(TakeInfos(), ElementsAre("Difficulty changed to: " + value, line));
+    }
+    KeyAsset("a")->UpdateValue("expert");
+    EXPECT_THAT(TakeInfos(), ElementsAre("Difficulty changed to: expert"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Unknown difficulty level: expert"));
+
+    const std::pair<std::string, std::vector<std::string>> counts[] = {
+        {" +12 ", {"Max players set to: 12"}},
+        {"-3", {"Max players set to: -3"}},
+        {"+-3", {}},
+        {"12345678901", {}},
+        {"۸", {}},
+    };
+    for (const auto& [value, lines] : counts) {
+        KeyAsset("b")->UpdateValue(value);
+        std::vector<std::string> expected = {"Max players changed to: " + value};
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(TakeInfos(), expected) << value;
+    }
 }
 
 }
