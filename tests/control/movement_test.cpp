@@ -1,5 +1,6 @@
 #include "control/camera/camera_controller.h"
 #include "control/player/basic_movement_strategy.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/control/control_test.h"
 #include "tests/support/matchers.h"
 
@@ -80,6 +81,36 @@ TEST_F(MovementTest, TogglesActOnThePressAlone) {
     EXPECT_FALSE(engine::HasAny(Play("Ff"), Flying));
 }
 
+TEST_F(MovementTest, EachGaitScalesTheForceAndTheLimitAlike) {
+    const auto speedAfter = [this](std::string_view inputs) {
+        Load();
+        Play(inputs);
+        const engine::Vector3 velocity = First<engine::Rigidbody>().Velocity();
+        return glm::length(engine::Vector2(velocity.x, velocity.z));
+    };
+    // The step's force acts after the limit, so the body moves faster than the limit by a share that the gaits share.
+    const float walking = speedAfter("M..........");
+    const std::pair<const char*, float> gaits[] = {
+        {"MS..........", 1.5f}, {"CM..........", 0.5f}, {"FM..........", 0.8f}};
+    for (const auto& [inputs, multiplier] : gaits) {
+        EXPECT_NEAR(speedAfter(inputs), walking * multiplier, 0.02f) << inputs;
+    }
+}
+
+TEST_F(MovementTest, StandsOnAWalkableSlopeAndSlidesDownASteeperOne) {
+    for (const auto& [angle, isWalkable] : {std::pair(20.0f, true), std::pair(45.0f, false)}) {
+        Load();
+        Find("Ground").GetTransform().SetRotation(engine::FromEuler({angle, 0, 0}));
+        Find("Player").GetTransform().SetPosition({0, 1.5f, 0});
+        RunSeconds(0.5);
+        const engine::Vector3 start = Find("Player").GetTransform().Position();
+        RunSeconds(1);
+        const float moved = glm::length(Find("Player").GetTransform().Position() - start);
+        EXPECT_EQ(engine::HasAny(First<BasicMovementStrategy>().GetPlayerState(), OnSlope), isWalkable) << angle;
+        EXPECT_TRUE(isWalkable ? moved < 0.05f : moved > 1) << angle << " degrees, moved " << moved;
+    }
+}
+
 TEST_F(MovementTest, TheCrouchEventMarksOnlyTheRise) {
     Load();
     int raised = 0;
@@ -121,6 +152,23 @@ TEST_F(CameraTest, OrbitsWithinItsPitchLimitsAndEasesBackAfterTheDelay) {
     EXPECT_THAT(Angles(), test::IsNear({345, 140, 0}, 1.5f));
     RunSeconds(1.5);
     EXPECT_THAT(CameraPosition(), test::IsNear({-5, 10, 0}, 0.01f));
+}
+
+TEST_F(CameraTest, SmoothsTheLookInputAndCanInvertThePitch) {
+    auto& rig = First<CameraController>();
+    const float yaw = Angles().y;
+    rig.SetDelta({10, 0});
+    RunSteps(1);
+    EXPECT_NEAR(Angles().y - yaw, 0.2f, 1e-3f);
+    RunSteps(1);
+    EXPECT_NEAR(Angles().y - yaw, 0.2f + 0.36f, 1e-3f);
+    EXPECT_NEAR(Angles().x, 0, 1e-3f);
+
+    rig.SetInvertXRotation(true);
+    rig.SetDelta({0, 10});
+    RunSteps(10);
+    EXPECT_GT(Angles().x, 5);
+    EXPECT_LT(Angles().x, 10);
 }
 
 TEST_F(CameraTest, PullsInBeforeAnObstacleAndFollowsItsPreset) {

@@ -1,9 +1,11 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/on_screen_controls.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/hud/car_status_ui.h"
 #include "game/panels/error.h"
 #include "tests/game/city_test.h"
+#include "vehicles/car/realistic_car_strategy.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ TEST_F(HudTest, TheGaugeRoundsToEvenShowsReverseAndCanBeReplaced) {
     gauge.SetSpeed(3);
     ASSERT_EQ(Find("Hud/Car/Gauge").Children().size(), 1u);
     EXPECT_NO_THROW(Find("Hud/Car/Gauge/Door"));
+}
+
+TEST_F(HudTest, ASecondTuningPressRestartsTheOneRoutineThatAppliesTheRecord) {
+    LoadCity();
+    auto& car = First<Logic::Vehicle::Car::RealisticCarStrategy>();
+    const auto massOfCar = [] { return At<engine::Rigidbody>("Sedan").Mass(); };
+    const float mass = massOfCar();
+
+    // The routine applies the record every 0.1 s of game time, from 0.1 s after the last press.
+    Press("Hud/Tools/Tuning");
+    RunFrames(4);
+    Press("Hud/Tools/Tuning");
+    car.CarData()->carMass = mass + 100;
+    RunFrames(3);
+    EXPECT_EQ(massOfCar(), mass);
+    RunFrames(4);
+    EXPECT_EQ(massOfCar(), mass + 100);
 }
 
 TEST_F(HudTest, ALaterMessageGetsItsFullTimeAndMayLockItsCloseButton) {
