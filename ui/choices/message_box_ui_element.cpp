@@ -78,7 +78,7 @@ void MessageBoxUIElement::OnCreate() {
 
 void MessageBoxUIElement::CreateOptionButton(const OptionData& data) {
     if (!optionPrefab || !optionContainer) {
-        return engine::LogWarning("MessageBoxUIElement: Option prefab or container not set.");
+        return LogAbout(*this, engine::LogType::Warning, "MessageBoxUIElement: Option prefab or container not set.");
     }
     const engine::Ref<engine::SceneObject> object =
         instantiatedButtons.Add(*optionPrefab, *optionContainer, data.title, data.localizedTitle);

@@ -113,7 +113,10 @@ void OptionSelectorUIElement::CreateOptionButton(int index) {
     const auto button =
         optionButtons.Add(*optionButtonPrefab, optionsContainer->GetTransform(), data.text, data.localizedText)
             .GetComponentInChildren<engine::Button>();
-    if (!button) return engine::LogError("Option button prefab missing Button component at index {}", index);
+    if (!button) {
+        return LogAbout(*this, engine::LogType::Error,
+                        fmt::format("Option button prefab missing Button component at index {}", index));
+    }
     optionButtons.SetColor(index, index == selectedIndex ? selectedColor : unselectedColor);
     Bind(*button, index);
 }
@@ -130,7 +133,8 @@ void OptionSelectorUIElement::UpdateButtonIndices() {
             button->onClick.RemoveAllListeners();
             Bind(*button, index);
         } else {
-            engine::LogError("Button component missing on option button at index {}", index);
+            LogAbout(*this, engine::LogType::Error,
+                     fmt::format("Button component missing on option button at index {}", index));
         }
     }
 }

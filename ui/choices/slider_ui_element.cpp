@@ -59,6 +59,7 @@ void SliderUIElement::SetUseWholeNumbers(bool value) {
 }
 
 void SliderUIElement::SetValueFormat(const std::optional<std::string>& value) {
+    if (value == valueFormat) return;
     valueFormat = value ? *value : DefaultFormat;
     UpdateValueDisplay();
 }

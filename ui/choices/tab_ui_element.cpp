@@ -72,7 +72,10 @@ void TabUIElement::CreateTabButton(int index) {
     const TabData& tab = tabs.at(index);
     const auto button = tabButtons.Add(*tabPrefab, *tabContainer, tab.title, tab.localizedTitle)
                             .GetComponentInChildren<engine::Button>();
-    if (!button) return engine::LogError("Tab prefab is missing a Button component (index {})", index);
+    if (!button) {
+        return LogAbout(*this, engine::LogType::Error,
+                        fmt::format("Tab prefab is missing a Button component (index {})", index));
+    }
     tabButtons.SetColor(index, unselectedColor);
     Bind(*button, index);
 }

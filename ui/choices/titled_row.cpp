@@ -54,7 +54,9 @@ void TitledRowUIElement::UpdateLayoutDirection() {
 }
 
 void TitledRowUIElement::PlayFeedback(UISoundType soundType) const {
-    if (enableSounds && !UISoundManager::TryPlay(soundType)) engine::LogWarning("UISoundManager instance is null");
+    if (enableSounds && !UISoundManager::TryPlay(soundType)) {
+        LogAbout(*this, engine::LogType::Warning, "UISoundManager instance is null");
+    }
     if (enableGlow && uiGlow) uiGlow->PlayOneTimeGlow();
 }
 

@@ -12,6 +12,10 @@ void BaseUIElement::Describe(engine::TypeBuilder<BaseUIElement>& type) {
         .Method("IgnoreParentGroups", &BaseUIElement::SetIgnoreParentGroups);
 }
 
+void LogAbout(const engine::Component& element, engine::LogType type, std::string text) {
+    engine::Log(type, std::move(text), fmt::format("{} of \"{}\"", element.Type().name, element.Name()));
+}
+
 engine::CanvasGroup& BaseUIElement::CanvasGroupInstance() const {
     if (!canvasGroup) canvasGroup = Owner().GetComponentInChildren<engine::CanvasGroup>();
     if (!canvasGroup) canvasGroup = Owner().AddComponent<engine::CanvasGroup>();

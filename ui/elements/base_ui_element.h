@@ -44,6 +44,9 @@ private:
     mutable engine::Ref<engine::CanvasGroup> canvasGroup;
 };
 
+/// Logs the text with the element's type and the name of its object, by which its author finds it.
+void LogAbout(const engine::Component& element, engine::LogType type, std::string text);
+
 /// Every T on the object and below it that is active, in hierarchy order. A hidden object has none.
 template <class T>
 std::vector<engine::Ref<T>> ActiveComponentsIn(const engine::SceneObject& object) {

@@ -4,13 +4,6 @@
 
 #include "engine/core/type_builder.h"
 
-namespace {
-
-constexpr std::string_view TargetAdvice =
-    "Please attach this script to a UI element or assign an override RectTransform.";
-
-}
-
 namespace ui {
 
 template <class T>
@@ -21,10 +14,10 @@ void RectDragger::DescribeDragging(engine::TypeBuilder<T>& type) {
         .State("pointerOffset", &Self::pointerOffset);
 }
 
-void RectDragger::Attach(const engine::Component& self) {
+bool RectDragger::Attach(const engine::Component& self) {
     rectTransform = engine::RectTransform::Find(self.Owner());
     parentCanvas = self.Owner().GetComponentInParents<engine::Canvas>();
-    if (!parentCanvas) engine::LogError("{}: No Canvas found in parent.", engine::SimpleTypeName(typeid(self)));
+    return static_cast<bool>(parentCanvas);
 }
 
 bool RectDragger::Grab(const engine::PointerEvent& event) {
@@ -55,6 +48,10 @@ void DraggableUIElement::Describe(engine::TypeBuilder<DraggableUIElement>& type)
     DescribeDragging(type.Base<BaseUIElement>());
 }
 
+void DraggableUIElement::OnCreate() {
+    if (!Attach(*this)) engine::LogError("DraggableUIElement: No Canvas found in parent.");
+}
+
 void DraggableUIElement::OnBeginDrag(const engine::PointerEvent& event) {
     if (Grab(event)) OnDragStarted.Raise();
 }
@@ -67,7 +64,11 @@ engine::Ref<engine::RectTransform> DraggableUIElement::Target() const {
     // The own rect does not stand in for an override that has been destroyed.
     const bool wasOverridden = overrideRectTransform.Id() != engine::ObjectId{};
     const auto& target = wasOverridden ? overrideRectTransform : rectTransform;
-    if (!target) engine::LogError("DraggableUIElement: Target RectTransform is null. {}", TargetAdvice);
+    if (!target) {
+        engine::LogError(
+            "DraggableUIElement: Target RectTransform is null. Please attach this script to a UI element or assign an "
+            "override RectTransform.");
+    }
     return target;
 }
 
@@ -79,9 +80,17 @@ void DraggableUI::Describe(engine::TypeBuilder<DraggableUI>& type) {
     DescribeDragging(type);
 }
 
+void DraggableUI::OnCreate() {
+    if (!Attach(*this)) engine::LogError("DraggableUI: No Canvas found in parent.");
+}
+
 engine::Ref<engine::RectTransform> DraggableUI::Target() const {
     const auto& target = overrideRectTransform ? overrideRectTransform : rectTransform;
-    if (!target) engine::LogError("DraggableUI: Final RectTransform is null. {}", TargetAdvice);
+    if (!target) {
+        engine::LogError(
+            "DraggableUI: Final RectTransform is null. Please attach this script to a UI element or assign an override "
+            "RectTransform.");
+    }
     return target;
 }
 

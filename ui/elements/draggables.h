@@ -22,8 +22,8 @@ protected:
     template <class T>
     static void DescribeDragging(engine::TypeBuilder<T>& type);
 
-    /// Finds the own rect and the canvas.
-    void Attach(const engine::Component& self);
+    /// Finds the own rect and the canvas; false if there is no canvas.
+    bool Attach(const engine::Component& self);
     /// Both are false if there is no target or no canvas.
     bool Grab(const engine::PointerEvent& event);
     bool Follow(const engine::PointerEvent& event, engine::SceneObject& owner) const;
@@ -59,7 +59,7 @@ public:
     engine::Signal<> OnDragFinished;
 
 private:
-    void OnCreate() override { Attach(*this); }
+    void OnCreate() override;
     engine::Ref<engine::RectTransform> Target() const override;
 };
 
@@ -76,7 +76,7 @@ public:
     void OnDrag(const engine::PointerEvent& event) override { Follow(event, Owner()); }
 
 private:
-    void OnCreate() override { Attach(*this); }
+    void OnCreate() override;
     engine::Ref<engine::RectTransform> Target() const override;
 };
 

@@ -6,6 +6,12 @@ namespace {
 /// In the order of `UISoundType`.
 constexpr std::array<std::string_view, 3> SoundNames{"Click", "Show", "Hide"};
 
+/// A number that names no type, as a scene may hold, is written as it is.
+std::string NameOf(UISoundType soundType) {
+    const int number = static_cast<int>(soundType);
+    return number >= 0 && number < std::ssize(SoundNames) ? std::string(SoundNames[number]) : std::to_string(number);
+}
+
 }
 
 void Describe(engine::EnumBuilder<UISoundType>& type) {
@@ -35,8 +41,7 @@ void UISoundManager::PlaySound(UISoundType soundType) {
     if (!audioSource) return;
     const auto found = soundLookup.find(soundType);
     if (found == soundLookup.end() || !found->second.audioClip) {
-        return engine::LogWarning("UISoundManager: No audio preset found for sound type {}",
-                                  SoundNames.at(static_cast<std::size_t>(soundType)));
+        return engine::LogWarning("UISoundManager: No audio preset found for sound type {}", NameOf(soundType));
     }
     const UISoundPreset& preset = found->second;
     audioSource->SetPitch(preset.pitch);
