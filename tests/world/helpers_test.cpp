@@ -106,6 +106,18 @@ TEST_F(HelpersTest, MusicGoesRoundItsListAndSwapsItsButtons) {
     EXPECT_TRUE(source.IsPlaying() && source.Clip()->Name() == "music_1.wav");
 }
 
+TEST_F(HelpersTest, MusicWithoutTracksOnlyWarnsAndAPlayerWithoutASourceGetsOne) {
+    LoadObjects(R"([{"name": "Silent", "components": [{"type": "MusicPlayer"}]},
+        {"name": "Music", "components": [{"type": "MusicPlayer", "playlist": ["sounds/music_1.wav"]}]}])");
+    auto& silent = *Find("Silent").GetComponent<MusicPlayer>();
+    silent.NextTrack();
+    silent.PreviousTrack();
+    RunFrames(2);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Music Player: Playlist is empty!"));
+    EXPECT_FALSE(Find("Silent").GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(Find("Music").GetComponent<AudioSource>()->IsPlaying());
+}
+
 TEST_F(HelpersTest, TheRandomPlayerReachesEveryClipAndWarnsWithoutAny) {
     LoadObjects(R"([{"name": "Sound", "components": [{"type": "AudioSource"}, {"type": "RandomAudioPlayer",
         "audioSource": ".", "audioClips": ["sounds/impact_1.wav", "sounds/impact_2.wav"]}]}])");

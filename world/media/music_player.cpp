@@ -20,6 +20,7 @@ void MusicPlayer::Describe(engine::TypeBuilder<MusicPlayer>& type) {
 
 void MusicPlayer::OnCreate() {
     audioSource = Owner().GetComponent<engine::AudioSource>();
+    if (!audioSource) audioSource = Owner().AddComponent<engine::AudioSource>();
     audioSource->SetLoop(false);
     if (playButton) playButton->onClick.AddListener({this, &MusicPlayer::PlayMusic});
     if (pauseButton) pauseButton->onClick.AddListener({this, &MusicPlayer::PauseMusic});

@@ -5,7 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/controls/button.h"
 
-/// Plays its list round and round on its own object's audio source. Disabling it pauses; enabling it resumes.
+/// Plays its list round and round on its own object's audio source, which it adds if there is none. Disabling it
+/// pauses; enabling it resumes.
 class MusicPlayer final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<MusicPlayer>& type);
