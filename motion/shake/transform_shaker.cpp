@@ -13,7 +13,8 @@ void Shaker<Preset, Mode>::Describe(engine::TypeBuilder<Shaker>& type) {
         .State("originalPosition", &Shaker::originalPosition)
         .State("originalRotation", &Shaker::originalRotation)
         .State("seed", &Shaker::seed)
-        .Method("Target", &Shaker::SetTarget)
+        .Property("Target", &Shaker::Target, &Shaker::SetTarget)
+        .Property("UpdateMode", &Shaker::GetUpdateMode, &Shaker::SetUpdateMode)
         .Method("AddPreset", &Shaker::AddPreset)
         .Method("RemovePreset", &Shaker::RemovePreset)
         .Method("RemoveAllPresets", &Shaker::RemoveAllPresets);
