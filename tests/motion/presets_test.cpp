@@ -31,6 +31,9 @@ protected:
         animation->onFinish.AddListener([this] { heard += "finish "; });
     }
 
+    // Closing the world disables the animation, which raises `onFinish`: that must come while `heard` is alive.
+    ~PresetAnimationTest() override { world.reset(); }
+
     static engine::Ref<TransformAnimationPreset> Preset(const std::string& name) {
         return engine::Assets().Load<TransformAnimationPreset>("lift#" + name);
     }

@@ -74,6 +74,34 @@ TEST_F(RealisticCar, ManualGearsOpenTheClutchAndMustExist) {
     EXPECT_EQ(Wheel("FL").MotorTorque(), 0);
 }
 
+TEST_F(RealisticCar, TheFrameRaisesItsEventsWithOrWithoutAStrategy) {
+    CarController& frame = First<CarController>();
+    std::string heard;
+    frame.onActivateStrategy.AddListener([&] { heard += "activate "; });
+    frame.onDeactivateStrategy.AddListener([&] { heard += "deactivate "; });
+    frame.onExecuteStrategy.AddListener([&] { heard += "."; });
+
+    // The same strategy again is deactivated and activated, without the frame's events.
+    car->SetBrake(1);
+    RunSteps();
+    EXPECT_EQ(car->CurrentGear(), 0);
+    frame.SetCurrentStrategy(car);
+    EXPECT_EQ(car->CurrentGear(), 1);
+    EXPECT_EQ(heard, ".");
+
+    heard.clear();
+    frame.SetCurrentStrategy({});
+    car->SetThrottle(1);
+    RunSteps(2);
+    frame.SetEnabled(false);
+    frame.SetEnabled(true);
+    RunSteps();
+    EXPECT_EQ(heard, "..deactivate activate .");
+    EXPECT_EQ(Wheel("FL").MotorTorque(), 0);
+    EXPECT_EQ(car->CurrentSpeed(), 0);
+    frame.onDeactivateStrategy.RemoveAllListeners();  // The world is closed after `heard` is gone.
+}
+
 TEST_F(RealisticCar, TheHandbrakeReplacesTheRearShareOfTheFootBrake) {
     Tuning().manualShift = true;
     Recorder<float> forces(car->getBrakeForce);
