@@ -65,7 +65,7 @@ Vector3 Rigidbody::CenterOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(Vector3 value) {
-    if (guard.Finite("centre of mass", value) && std::exchange(centerOfMass, value) != value) MarkMassChanged();
+    if (guard.Offset("centre of mass", value) && std::exchange(centerOfMass, value) != value) MarkMassChanged();
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {

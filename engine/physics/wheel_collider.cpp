@@ -61,15 +61,15 @@ void WheelCollider::SetMass(float value) {
 }
 
 void WheelCollider::SetRadius(float value) {
-    if (guard.Positive("radius", value)) radius = value;
+    if (guard.Length("radius", value)) radius = value;
 }
 
 void WheelCollider::SetCenter(Vector3 value) {
-    if (guard.Finite("centre", value)) center = value;
+    if (guard.Offset("centre", value)) center = value;
 }
 
 void WheelCollider::SetSuspensionDistance(float value) {
-    if (guard.Positive("suspension distance", value)) suspensionDistance = value;
+    if (guard.Length("suspension distance", value)) suspensionDistance = value;
 }
 
 void WheelCollider::SetDampingRate(float value) {
@@ -114,6 +114,7 @@ void WheelCollider::OnCreate() {
     const WheelCollider defaults;
     SetMass(std::exchange(mass, defaults.mass));
     SetRadius(std::exchange(radius, defaults.radius));
+    SetCenter(std::exchange(center, defaults.center));
     SetSuspensionDistance(std::exchange(suspensionDistance, defaults.suspensionDistance));
     SetDampingRate(std::exchange(dampingRate, defaults.dampingRate));
     SetSuspension(std::exchange(suspension, defaults.suspension));

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -148,6 +149,44 @@ TEST_F(Bodies, BadValuesAreRefusedWithOneErrorEach) {
     EXPECT_EQ(body.Mass(), 3);
     EXPECT_EQ(body.Owner().GetComponent<BoxCollider>()->Size(), Vector3(1));
     EXPECT_THAT(body.Velocity(), IsNear(Gravity * 3.0f * Step, 1e-5f));
+}
+
+TEST_F(Bodies, LengthsThatWouldOverflowOnAResizedBodyAreRefused) {
+    constexpr float Huge = 3e38f;
+    constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    AddGround();
+    Rigidbody& body = AddCrate({0, 1, 0});
+    body.GetTransform().SetLocalScale(Vector3(2.5f));
+    WheelCollider& wheel = CreateObject("Wheel", body.Owner()).AddComponent<WheelCollider>();
+    const Vector3 farRight(Huge, 0, 0), farDown(0, -Huge, 0), broken(0, 0, NotANumber), farBack(0, 0, -Huge);
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"centre x", [&] { wheel.SetCenter(farRight); }},
+        {"centre y", [&] { wheel.SetCenter(farDown); }},
+        {"centre z", [&] { wheel.SetCenter(broken); }},
+        {"suspension distance", [&] { wheel.SetSuspensionDistance(Huge); }},
+        {"suspension distance 0", [&] { wheel.SetSuspensionDistance(0); }},
+        {"radius", [&] { wheel.SetRadius(Huge); }},
+        {"radius -1", [&] { wheel.SetRadius(-1); }},
+        {"centre of mass", [&] { body.SetCenterOfMass(farBack); }},
+    };
+    for (const auto& [name, write] : cases) {
+        SCOPED_TRACE(name);
+        for (int i = 0; i < 3; ++i) {
+            write();
+            RunSteps();
+        }
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_TRUE(IsFinite(wheel.HubPosition()) && IsFinite(wheel.HubRotation()));
+        EXPECT_TRUE(IsFinite(body.GetTransform().Position()));
+        EXPECT_EQ(body.CenterOfMass(), Vector3());
+        EXPECT_EQ(wheel.Center(), Vector3());
+        EXPECT_EQ(wheel.SuspensionDistance(), 0.3f);
+        EXPECT_EQ(wheel.Radius(), 0.3f);
+        wheel.SetRadius(0.3f);  // A good value lets the next bad one be told again.
+        wheel.SetSuspensionDistance(0.3f);
+        wheel.SetCenter({});
+        body.SetCenterOfMass({});
+    }
 }
 
 TEST_F(Bodies, ACollapseRepeatsExactly) {
