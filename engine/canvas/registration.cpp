@@ -15,6 +15,7 @@
 #include "engine/canvas/inspector/object_inspector.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/localization/localized_text.h"
+#include "engine/canvas/localization/rect_mirror.h"
 #include "engine/canvas/pointer/pointer_trigger.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/registration.h"
@@ -27,7 +28,8 @@ void RegisterCanvasTypes() {
     RegisterTypes<Image, RawImage, Text, VideoPlayer, VideoClip, RenderTexture>();
     RegisterTypes<HorizontalLayout, VerticalLayout, LayoutElement, ContentFitter>();
     RegisterTypes<Button, ButtonShortcut, Toggle, Slider, Dropdown, InputField, ScrollView, PointerTrigger>();
-    RegisterTypes<OnScreenButton, OnScreenStick, LocalizedText, LanguageSwitch, ObjectInspector>();
+    RegisterTypes<OnScreenButton, OnScreenStick, ObjectInspector>();
+    RegisterTypes<LocalizedText, LanguageSwitch, RectMirror>();
     for (const char* extension : {".mp4", ".webm", ".avi", ".mov", ".mkv"}) {
         AssetStore::RegisterImporter(extension, VideoClip::Import);
     }

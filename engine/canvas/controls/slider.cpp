@@ -29,6 +29,7 @@ void Slider::Describe(TypeBuilder<Slider>& type) {
         .Field("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
         .Field("value", &Slider::value, &Slider::SetValue)
         .Field("direction", &Slider::direction, &Slider::SetDirection)
+        .Property("rightToLeft", &Slider::IsRightToLeft, &Slider::SetRightToLeft)
         .Field("fill", &Slider::fill)
         .Field("handle", &Slider::handle)
         .Field("onValueChanged", &Slider::onValueChanged)
@@ -66,6 +67,10 @@ void Slider::SetValueSilently(float wanted) {
 void Slider::SetDirection(SliderDirection newDirection) {
     direction = newDirection;
     ShowValue();
+}
+
+void Slider::SetRightToLeft(bool fromRight) {
+    if (Axis() == 0) SetDirection(fromRight ? SliderDirection::RightToLeft : SliderDirection::LeftToRight);
 }
 
 void Slider::OnCreate() {

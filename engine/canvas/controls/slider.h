@@ -29,6 +29,9 @@ public:
 
     SliderDirection Direction() const { return direction; }
     void SetDirection(SliderDirection newDirection);
+    /// A horizontal slider that fills from the right; setting it turns a horizontal slider and leaves a vertical one.
+    bool IsRightToLeft() const { return direction == SliderDirection::RightToLeft; }
+    void SetRightToLeft(bool fromRight);
 
     SceneEvent<float> onValueChanged;
 
