@@ -3,6 +3,7 @@
 #include <type_traits>
 
 /// Gives an enumeration the operators of a flag set. Use it in the enumeration's namespace.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type, and the macro defines functions
 #define ENGINE_FLAG_OPERATORS(Flags)                             \
     constexpr Flags operator|(Flags a, Flags b) {                \
         return Flags(::engine::BitsOf(a) | ::engine::BitsOf(b)); \
@@ -16,6 +17,7 @@
     constexpr Flags operator~(Flags a) {                         \
         return Flags(~::engine::BitsOf(a));                      \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace engine {
 

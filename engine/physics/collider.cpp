@@ -26,7 +26,7 @@ void Collider::SetTrigger(bool value) {
 
 Ref<Rigidbody> Collider::AttachedBody() const {
     for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
-        if (const auto body = object->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
+        if (auto body = object->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
     }
     return nullptr;
 }

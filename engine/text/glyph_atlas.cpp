@@ -29,7 +29,7 @@ AtlasGlyph GlyphAtlas::Find(GlyphId id, int pixels, int phase) {
     if (const Entry& entry = SlotOf(key); entry.key == key) return entry.glyph;
 
     if (entryCount >= entries.size() * 3 / 4) StartAfresh(side * 2);
-    const AtlasGlyph glyph = Draw(id, pixels, phase);
+    AtlasGlyph glyph = Draw(id, pixels, phase);
     SlotOf(key) = {key, glyph};
     ++entryCount;
     return glyph;

@@ -27,8 +27,10 @@ private:
     void* scale = Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
 
 public:
+// NOLINTBEGIN(bugprone-macro-parentheses): the second argument names the member
 #define FFMPEG_FUNCTION(library, name) \
     decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(library, #name))
+    // NOLINTEND(bugprone-macro-parentheses)
     FFMPEG_FUNCTION(format, av_dict_free);
     FFMPEG_FUNCTION(format, av_dict_set);
     FFMPEG_FUNCTION(format, av_find_best_stream);

@@ -46,7 +46,7 @@ public:
     }
 
     static engine::Ref<T> Instance() {
-        const engine::Ref<T> found = Plain::Instance();
+        engine::Ref<T> found = Plain::Instance();
         if (!found) engine::LogWarning("No instance of {} found in scene.", engine::SimpleTypeName(typeid(T)));
         return found;
     }

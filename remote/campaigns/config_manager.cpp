@@ -51,11 +51,16 @@ Delivery* FindTaker(std::vector<Delivery>& deliveries, const JsonMap& campaign) 
     return best;
 }
 
+/// The preference that holds the hash of a module's campaign.
+std::string HashKey(const std::string& moduleId, const std::string& id) {
+    return fmt::format("{}{}_{}", HashPrefix, moduleId, id);
+}
+
 /// Stores the hash too, so a campaign is new in exactly one fetch.
-bool ValidateIfHashIsNew(const std::string& fullHashKey, const std::string& jsonString) {
+bool ValidateIfHashIsNew(const std::string& hashKey, const std::string& jsonString) {
     const std::string hash = HashUtility::GetMd5Hash(jsonString);
-    if (Preferences().GetString(HashPrefix + fullHashKey) == hash) return false;
-    Preferences().SetString(HashPrefix + fullHashKey, hash);
+    if (Preferences().GetString(hashKey) == hash) return false;
+    Preferences().SetString(hashKey, hash);
     return true;
 }
 
@@ -63,7 +68,7 @@ void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<st
     const std::string knownKeys = KnownKeysPrefix + moduleId;
     for (const std::string& id : Tools::SplitAtCommas(Preferences().GetString(knownKeys))) {
         if (std::ranges::count(currentActiveKeys, id) > 0) continue;
-        Preferences().DeleteKey(HashPrefix + moduleId + "_" + id);
+        Preferences().DeleteKey(HashKey(moduleId, id));
         engine::LogInfo("[ConfigManager] Cleaned up preferences for removed campaign: {}", id);
     }
     if (currentActiveKeys.empty()) return Preferences().DeleteKey(knownKeys);
@@ -73,6 +78,7 @@ void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<st
 /// One delivery for each module, in their order. Brings the stored hashes up to date on the way.
 std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared_ptr<IConfigModule>>& modules) {
     std::vector<Delivery> deliveries;
+    deliveries.reserve(modules.size());
     for (const auto& module : modules) deliveries.push_back({module});
 
     std::map<std::string, std::vector<std::string>> activeIds;
@@ -83,7 +89,7 @@ std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared
         const std::string moduleId = taker->module->ModuleId();
         const std::string json = Core::CustomJsonUtility::DictionaryToJson(*campaign);
         activeIds[moduleId].push_back(id);
-        taker->payloads.push_back({id, json, ValidateIfHashIsNew(moduleId + "_" + id, json)});
+        taker->payloads.push_back({id, json, ValidateIfHashIsNew(HashKey(moduleId, id), json)});
     }
 
     for (const auto& module : modules) CleanupObsoleteItemHashes(module->ModuleId(), activeIds[module->ModuleId()]);

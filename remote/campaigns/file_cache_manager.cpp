@@ -44,6 +44,7 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     // The server's name is never used, not even on the way: it could be that of another URL's file.
     const auto download = Core::NetworkClient::Create(url)
                               .WithDownloadPath(cacheDirectory)
+                              // NOLINTNEXTLINE(performance-no-automatic-move): a capture cannot be moved from
                               .WithFileNamer([name](const std::string&) { return name; })
                               .DownloadAsync({}, cancellationToken);
     co_return co_await download;

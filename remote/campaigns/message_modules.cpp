@@ -52,6 +52,7 @@ engine::Task<> NativeMessageModule::ProcessConfigsAsync(std::vector<ConfigPayloa
     if (results.empty()) co_return;
 
     std::vector<engine::Task<std::string>> downloads;
+    downloads.reserve(results.size());
     for (const NativeMessageResult& result : results) {
         downloads.push_back(fileCacheManager->GetOrDownloadFileAsync(result.config.mediaUrl, cancellationToken));
     }

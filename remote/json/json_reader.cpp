@@ -13,7 +13,7 @@ namespace {
 
 JsonValue ParseValue(std::string_view& rest, int depth);
 
-template <char Separator>
+template <char32_t Separator>
 void SkipBlanksAnd(std::string_view& rest) {
     SkipWhile(rest, [](char32_t character) { return character == Separator || IsWhiteSpace(character); });
 }

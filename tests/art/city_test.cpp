@@ -75,6 +75,7 @@ TEST_F(CityTest, LooseThingsStandUntilTheyAreHit) {
     const auto bodies = engine::FindAll<engine::Rigidbody>();
     ASSERT_FALSE(bodies.empty());
     std::vector<Vector3> places;
+    places.reserve(bodies.size());
     for (const auto& body : bodies) places.push_back(body->GetTransform().Position());
 
     RunSeconds(6);

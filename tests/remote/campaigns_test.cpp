@@ -92,9 +92,10 @@ TEST_F(CampaignsTest, AFailedFetchForgetsNothing) {
     const std::string before = StoredPreferences();
     const std::string failed = "Failed to fetch configurations: ";
 
+    const std::string requestFailed = failed + "GET request failed: ";
     for (const auto& [answer, error] : Breakdowns("/campaigns")) {
         EXPECT_FALSE(Fetch(answer));
-        EXPECT_THAT(TakeErrors(), ElementsAre(failed + "GET request failed: " + error));
+        EXPECT_THAT(TakeErrors(), ElementsAre(requestFailed + error));
     }
     for (const char* rubbish : {R"(<html lang="en"><script>x = {"a": {"b": 1}}</script>)", "{oops}", "[oops", " "}) {
         EXPECT_FALSE(Fetch({rubbish}));

@@ -33,7 +33,8 @@ protected:
     void StartRun(const std::string& objects) {
         Restart();
         for (const std::string name : {"a", "b", "eager"}) {
-            KeyAsset(name)->Subscribe([this, name](const std::string& value) { raised.push_back(name + "=" + value); });
+            KeyAsset(name)->Subscribe(
+                [this, name](const std::string& value) { raised.push_back(fmt::format("{}={}", name, value)); });
         }
         LoadObjects("[" + objects + "]");
         FinishTransfers();

@@ -68,8 +68,9 @@ Location StepIntoObject(Object& object, std::string_view step) {
 }
 
 std::size_t ParseIndex(std::string_view step) {
+    const std::size_t axis = std::string_view("xyzw").find(step);
+    if (step.size() == 1 && axis != std::string_view::npos) return axis;
     std::size_t index = 0;
-    if (step.size() == 1 && (index = std::string_view("xyzw").find(step)) != std::string_view::npos) return index;
     const auto [end, error] = std::from_chars(step.begin(), step.end(), index);
     if (error != std::errc() || end != step.end()) throw ArgumentError(fmt::format("\"{}\" is no index.", step));
     return index;

@@ -143,7 +143,7 @@ void UIManager::CacheElementsFromView(const View& view) {
 }
 
 UIManager::View UIManager::TryGetView(const engine::Ref<UIViewId>& viewId) const {
-    const View view = GetView(viewId);
+    View view = GetView(viewId);
     if (!view) engine::LogWarning("UIManager: View with ID {} not found.", viewId ? viewId->Name() : "");
     return view;
 }

@@ -79,7 +79,7 @@ void Visualizer::InspectField(const Field& field, std::string_view name, const P
 
 engine::Ref<ComponentReference> Visualizer::AddRow(const engine::Template& row, const Parent& parent,
                                                    const std::string& label) const {
-    const auto parts = engine::Instantiate(row, parent).GetComponent<ComponentReference>();
+    auto parts = engine::Instantiate(row, parent).GetComponent<ComponentReference>();
     if (parts) parts->GetReferenceComponent<engine::Text>(componentID.nameID)->SetText(label);
     return parts;
 }

@@ -47,7 +47,7 @@ void ObjectSpawner::AddPool(const Prefab& prefab, int capacity, int maxSize) {
     Pool::Hooks hooks{
         .create =
             [prefab] {
-                const Instance instance = engine::Instantiate(*prefab);
+                Instance instance = engine::Instantiate(*prefab);
                 instance->SetActive(false);
                 return instance;
             },

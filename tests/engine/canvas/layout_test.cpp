@@ -22,7 +22,7 @@ TEST_F(Layout, AnchorsFollowTheScreen) {
         SetScreenSize({width, height});
         RunFrames();
         EXPECT_THAT(BoundsOf("Corner"), IsRect(width - 110 * scale, height - 70 * scale, 100 * scale, 50 * scale));
-        EXPECT_THAT(BoundsOf("Bar/Half"), IsRect(width / 2, 0, width / 2 - 20 * scale, 60 * scale));
+        EXPECT_THAT(BoundsOf("Bar/Half"), IsRect(width / 2.0f, 0, width / 2.0f - 20 * scale, 60 * scale));
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(PreferencesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
 }
 
 TEST_F(PreferencesTest, AHomeThatCannotBeMadeCostsLogLinesOnly) {
-    std::ofstream(Home() / "file");
+    std::ofstream(Home() / "file").flush();
     Use<Storage>().Open(Home() / "file" / "home");
     Preferences().SetInt("Level", 1);
     Restart();

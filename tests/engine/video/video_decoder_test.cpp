@@ -46,7 +46,7 @@ TEST(VideoDecoder, PlaysAndLoopsEveryListedContainer) {
 
         VideoDecoder looping(Clips / name, Large, true);
         VideoFrame frame;
-        EXPECT_EQ(Play(looping, frame, 30), once + once + once) << name << looping.Error();
+        EXPECT_EQ(Play(looping, frame, 30), fmt::format("{0}{0}{0}", once)) << name << looping.Error();
     }
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 Shape Star() {
     std::vector<Point> corners;
+    corners.reserve(10);
     for (int i = 0; i < 10; ++i) corners.push_back(Polar(i % 2 == 0 ? 10 : 4.7f, 90 + 36.0f * float(i)));
     return Polygon(corners).Moved({0, -0.7f});
 }

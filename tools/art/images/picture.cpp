@@ -19,6 +19,7 @@ glm::vec3 Channels(Colour colour) {
 template <class Save>
 std::string Encode(const std::vector<glm::vec3>& pixels, glm::ivec2 size, Save save) {
     std::vector<glm::u8vec3> bytes;
+    bytes.reserve(pixels.size());
     for (const glm::vec3& pixel : pixels) bytes.emplace_back(pixel + 0.5f);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), size.x, size.y, 24, 3 * size.x, SDL_PIXELFORMAT_RGB24);

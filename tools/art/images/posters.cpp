@@ -189,8 +189,10 @@ void WritePosters(const std::filesystem::path& folder) {
     constexpr int FramesPerSecond = 20;
     constexpr int FrameCount = 3 * FramesPerSecond;
     std::vector<std::future<Picture>> painting;
+    painting.reserve(FrameCount);
     for (int i = 0; i < FrameCount; ++i) painting.push_back(std::async(HelicopterTour, float(i) / FrameCount));
     std::vector<Picture> frames;
+    frames.reserve(FrameCount);
     for (auto& frame : painting) frames.push_back(frame.get());
     WriteVideo(folder / "helicopter_tour.avi", frames, FramesPerSecond);
 }

@@ -15,7 +15,8 @@ constexpr std::array Esfahan{0, 200, 300, 500, 700, 830, 1090};
 /// Degree 1 is the tonic and degree 8 its octave.
 double Pitch(const Tune& tune, int degree) {
     const int steps = degree + 6;
-    return tune.tonicHertz * std::exp2(steps / 7 - 1 + tune.mode.at(steps % 7) / 1200.0);
+    const int octave = steps / 7 - 1;
+    return tune.tonicHertz * std::exp2(octave + tune.mode.at(steps % 7) / 1200.0);
 }
 
 /// Two strings a shade apart, whose higher partials die first.
