@@ -65,7 +65,7 @@ void VehicleDamageVisual::FlushEffectPools() {
 Ref<ParticleSystem> VehicleDamageVisual::CreateParticles() {
     engine::SceneObject& object = engine::Instantiate(*data->collisionParticleSystem, GetTransform());
     object.SetActive(false);
-    const auto particles = object.GetComponent<ParticleSystem>();
+    auto particles = object.GetComponent<ParticleSystem>();
     particles->SetMaxParticles(data->maxParticles);
     particles->SetNotifiesOnStop(true);
     object.AddComponent<ParticleSystemCallback>().Initialize(particlePool);
