@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model/model_importer.h"
+#include "engine/render/occluder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
@@ -27,7 +28,7 @@ std::unique_ptr<Asset> ImportTexture(const std::filesystem::path& file, const st
 void RegisterRenderTypes() {
     RegisterAnimationTypes();
     RegisterTypes<Texture, Mesh, Material, QualityLevels>();
-    RegisterTypes<Camera, Environment, MeshFilter, MeshRenderer, ParticleSystem, TrailRenderer>();
+    RegisterTypes<Camera, Environment, MeshFilter, MeshRenderer, Occluder, ParticleSystem, TrailRenderer>();
     AssetStore::RegisterImporter(".png", ImportTexture);
     AssetStore::RegisterImporter(".glb", ImportModel);
 }

@@ -31,7 +31,7 @@ View::View(const Camera& camera, glm::ivec2 screenSize) {
     up = turn * WorldUp;
     forward = turn * WorldForward;
 
-    const float nearClip = std::max(camera.NearClip(), 0.01f);
+    nearClip = std::max(camera.NearClip(), 0.01f);
     farClip = std::max(camera.FarClip(), 2 * nearClip);
     const float angle = Clamp(camera.FieldOfView(), 1, 179) * RadiansPerDegree;
     const float aspect = static_cast<float>(screenSize.x) / static_cast<float>(screenSize.y);

@@ -30,7 +30,7 @@ struct View {
     Vector3 eye;
     Vector3 right, up, forward;
     Vector2 halfSize;  ///< Of the picture, at a distance of 1.
-    float farClip;
+    float nearClip, farClip;
     Matrix worldToClip;
 };
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/world.h"
+#include "engine/render/occluder.h"
 
 namespace engine::gl {
 namespace {
@@ -59,6 +60,9 @@ void SceneGeometry::Update() {
         drawables.push_back({&BufferOf(*mesh), toWorld, bounds, renderer->ShownColor(), renderer->ShownEmission(),
                              BulkOf(bounds), renderer->CastsShadows(), renderer->IsTransparent()});
     }
+
+    occluders.clear();
+    for (const Occluder* occluder : Occluder::AllEnabled()) occluders.push_back(occluder->BoxToWorld());
 }
 
 void SceneGeometry::RebuildBatches(const std::vector<const MeshRenderer*>& renderers) {

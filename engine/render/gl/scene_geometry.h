@@ -38,6 +38,8 @@ public:
     /// The batches come first.
     std::span<const Drawable> All() const { return drawables; }
     std::span<const Drawable> Batches() const { return All().first(batchBuffers.size()); }
+    /// The boxes of the enabled occluders, each from the cube from -1 to 1.
+    std::span<const Matrix> Occluders() const { return occluders; }
     /// Changes whenever the batches do.
     std::uint64_t BatchRevision() const { return batchRevision; }
 
@@ -51,6 +53,7 @@ private:
     const MeshBuffer& BufferOf(const Mesh& mesh);
 
     std::vector<Drawable> drawables;
+    std::vector<Matrix> occluders;
     std::deque<MeshBuffer> batchBuffers;
     std::uint64_t batchRevision = 0;
     std::map<ObjectId, UploadedMesh> meshes;

@@ -69,6 +69,9 @@ constexpr const char* SoftShadows = "#define SHADOW_REACH 2.4\n#define SOFT_SHAD
 /// Metres. The ground is drawn after what is nearer than this; what is farther hides little of it.
 constexpr float GroundRank = 25;
 constexpr int DrawsPerFlush = 24;
+/// Across the picture, for leaving out what is hidden.
+constexpr int OcclusionCells = 256;
+constexpr Bounds UnitCube{Vector3(0), Vector3(1)};
 
 /// Lower is drawn first.
 float RankOf(const Drawable& drawable, const View& view) {
@@ -108,12 +111,16 @@ void SurfacePass::DrawTransparent() const {
 
 void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
     const Frustum frustum(frame.view.worldToClip);
+    occlusion.Begin(frame.view, OcclusionCells);
+    for (const Matrix& box : geometry.Occluders()) {
+        if (frustum.Touches(UnitCube.Transformed(box))) occlusion.AddBox(box);
+    }
     for (auto* list : {&opaque, &transparent}) {
         list->clear();
         list->reserve(geometry.All().size());
     }
     for (const Drawable& drawable : geometry.All()) {
-        if (!frustum.Touches(drawable.bounds)) continue;
+        if (!frustum.Touches(drawable.bounds) || occlusion.Hides(drawable.bounds)) continue;
         if (drawable.bulk == Bulk::Small && frame.view.DistanceTo(drawable.bounds) > frame.quality.detailDistance)
             continue;
         (drawable.isTransparent ? transparent : opaque).push_back({&drawable, RankOf(drawable, frame.view)});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/shadow_maps.h"
+#include "engine/render/occlusion_buffer.h"
 
 namespace engine::gl {
 
@@ -30,6 +31,7 @@ private:
     bool isSoftware;
     std::optional<Program> program;
     bool hasSoftShadows = false;
+    OcclusionBuffer occlusion;
     std::vector<Visible> opaque;
     std::vector<Visible> transparent;
 };
