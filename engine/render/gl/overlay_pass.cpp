@@ -1,5 +1,7 @@
 #include "engine/render/gl/overlay_pass.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace engine::gl {
@@ -30,15 +32,11 @@ void main() {
     result = texture(picture, uv, -0.4) * color;
 })";
 
+// Coverage goes to the device as white, premultiplied by it: the software renderer reads four channels several times
+// faster than one channel repeated four times.
 void Allocate(const Texture& texture) {
-    const bool isCoverage = texture.Format() == PixelFormat::Coverage;
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y, 0,
-                 isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SetSampling(GL_TEXTURE_2D, texture.IsStill() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (!isCoverage) return;
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
 }
 
 void Scissor(const std::optional<Rect>& rect) {
@@ -93,19 +91,20 @@ void OverlayPass::Bind(const Texture& texture) {
 
 void OverlayPass::UploadRows(const Texture& texture, Texture::Rows rows) {
     const int count = rows.end - rows.first;
-    std::span bytes = texture.Pixels().subspan(rows.first * texture.RowBytes(), count * texture.RowBytes());
-    const bool isCoverage = texture.Format() == PixelFormat::Coverage;
-    if (!isCoverage) {
+    const std::span bytes = texture.Pixels().subspan(rows.first * texture.RowBytes(), count * texture.RowBytes());
+    if (texture.Format() == PixelFormat::Coverage) {
+        premultiplied.resize(4 * bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) std::fill_n(&premultiplied[4 * i], 4, bytes[i]);
+    } else {
         // Or filtering would blend the colour of transparent pixels into the edges.
         premultiplied.assign(bytes.begin(), bytes.end());
         for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
             if (bytes[alpha] == 255) continue;
             for (std::size_t i = alpha - 3; i < alpha; ++i) premultiplied[i] = (bytes[i] * bytes[alpha] + 127) / 255;
         }
-        bytes = premultiplied;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Size().x, count, isCoverage ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Size().x, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
     if (texture.IsStill()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
