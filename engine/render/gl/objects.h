@@ -40,6 +40,12 @@ struct Attribute {
     std::size_t offset;
 };
 
+/// Of a list of indices.
+struct Range {
+    std::size_t first;
+    std::size_t count;
+};
+
 /// Vertices of one layout, with their indices if they have any.
 class VertexBuffer {
 public:
@@ -52,6 +58,8 @@ public:
     }
 
     void DrawIndexed(std::size_t firstIndex, std::size_t count) const;
+    /// In one call where the device can.
+    void DrawIndexed(std::span<const Range> ranges) const;
     void DrawInOrder(GLenum mode, std::size_t count) const;
 
 private:

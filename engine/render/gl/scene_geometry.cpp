@@ -44,6 +44,12 @@ void Drawable::Draw() const {
     buffer->vertices.DrawIndexed(0, buffer->indexCount);
 }
 
+void Drawable::DrawFacing(Vector3 eye) const {
+    glFrontFace(Mirrors(toWorld) ? GL_CCW : GL_CW);
+    // A batch lies in the world already.
+    buffer->DrawFacing(toWorld == Matrix() ? eye : Vector3(glm::inverse(toWorld) * Vector4(eye, 1)));
+}
+
 void SceneGeometry::Update() {
     const auto& renderers = Use<MeshRenderers>();
     if (std::exchange(batchRevision, renderers.batchedRevision) != renderers.batchedRevision) {

@@ -110,6 +110,7 @@ void SurfacePass::DrawTransparent() const {
 }
 
 void SurfacePass::Cull(const Frame& frame, const SceneGeometry& geometry) {
+    eye = frame.view.eye;
     const Frustum frustum(frame.view.worldToClip);
     occlusion.Begin(frame.view, OcclusionCells);
     for (const Matrix& box : geometry.Occluders()) {
@@ -151,7 +152,7 @@ void SurfacePass::DrawList(const std::vector<Visible>& list) const {
         program->Set("tint", Vector3(drawable->color));
         program->Set("emission", drawable->emission);
         program->Set("opacity", drawable->isTransparent ? drawable->color.a : 1);
-        drawable->Draw();
+        drawable->DrawFacing(eye);
 
         // The software renderer shades vertices on this thread, and its other threads fill no pixel until a flush.
         if (isSoftware && ++count % DrawsPerFlush == 0) glFlush();

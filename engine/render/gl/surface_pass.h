@@ -31,6 +31,7 @@ private:
     bool isSoftware;
     std::optional<Program> program;
     bool hasSoftShadows = false;
+    Vector3 eye;
     OcclusionBuffer occlusion;
     std::vector<Visible> opaque;
     std::vector<Visible> transparent;
