@@ -36,4 +36,11 @@ void Program::Attach(GLenum stage, const char* defines, const char* source) cons
     Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
+GLint Program::Find(const char* uniform) const {
+    for (const auto& [known, location] : locations) {
+        if (known == uniform) return location;
+    }
+    return locations.emplace_back(uniform, glGetUniformLocation(name, uniform)).second;
+}
+
 }

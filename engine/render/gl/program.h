@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/render/gl/objects.h"
 
@@ -28,10 +31,12 @@ public:
     }
 
 private:
-    GLint Find(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+    /// Names are literals; the driver's look-up by text would cost more than a frame's uniforms do.
+    GLint Find(const char* uniform) const;
     void Attach(GLenum stage, const char* defines, const char* source) const;
 
     GLuint name = glCreateProgram();
+    mutable std::vector<std::pair<const char*, GLint>> locations;
 };
 
 }
