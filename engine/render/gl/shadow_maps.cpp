@@ -12,6 +12,8 @@ constexpr float Bottom = -30;
 constexpr float NearLead = 0.36f;
 /// Texels along a map's edges that stay lit, for what lies beyond it.
 constexpr int Border = 3;
+/// Metres.
+constexpr float SunDistance = 1e7f;
 /// The sine of the lowest sun that the plan can hold.
 constexpr float LowestSun = 0.15f;
 
@@ -86,6 +88,8 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
     glScissor(Border, Border, map.side - 2 * Border, map.side - 2 * Border);
     glEnable(GL_SCISSOR_TEST);
 
+    // The sun as an eye so far off that its rays are as good as parallel, for leaving out what faces away from it.
+    const Vector3 sun = Vector3(map.center.x, 0, map.center.y) + towardSun * SunDistance;
     const float scale = 2 / map.range;
     const Matrix toMap = ComposeMatrix({-map.center * scale, -1}, Quaternion(), {scale, scale, 2}) * worldToPlan;
     for (const Drawable& drawable : drawables) {
@@ -94,7 +98,7 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
         const Vector3 gap = glm::abs(inMap.center) - inMap.extents;
         if (gap.x > 1 || gap.y > 1) continue;
         program.Set("toMap", toMap * drawable.toWorld);
-        drawable.Draw();
+        drawable.DrawFacing(sun);
     }
     glDisable(GL_SCISSOR_TEST);
 }
