@@ -92,12 +92,14 @@ void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) co
     const Vector3 sun = Vector3(map.center.x, 0, map.center.y) + towardSun * SunDistance;
     const float scale = 2 / map.range;
     const Matrix toMap = ComposeMatrix({-map.center * scale, -1}, Quaternion(), {scale, scale, 2}) * worldToPlan;
+    const Matrix* previous = nullptr;
     for (const Drawable& drawable : drawables) {
         if (!drawable.castsShadows || drawable.bulk == Bulk::Flat) continue;
         const Bounds inMap = drawable.bounds.Transformed(toMap);
         const Vector3 gap = glm::abs(inMap.center) - inMap.extents;
         if (gap.x > 1 || gap.y > 1) continue;
-        program.Set("toMap", toMap * drawable.toWorld);
+        if (!previous || *previous != drawable.toWorld) program.Set("toMap", toMap * drawable.toWorld);
+        previous = &drawable.toWorld;
         drawable.DrawFacing(sun);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -147,11 +147,17 @@ void SurfacePass::SetLight(const Frame& frame) const {
 }
 
 void SurfacePass::DrawList(const std::vector<Visible>& list) const {
+    // Batches differ in little but their geometry, and every change of a uniform costs the driver a copy of them all.
+    const Drawable* previous = nullptr;
     for (int count = 0; const auto& [drawable, rank] : list) {
-        program->Set("toWorld", drawable->toWorld);
-        program->Set("tint", Vector3(drawable->color));
-        program->Set("emission", drawable->emission);
-        program->Set("opacity", drawable->isTransparent ? drawable->color.a : 1);
+        const float opacity = drawable->isTransparent ? drawable->color.a : 1;
+        if (!previous || previous->toWorld != drawable->toWorld) program->Set("toWorld", drawable->toWorld);
+        if (!previous || Vector3(previous->color) != Vector3(drawable->color)) {
+            program->Set("tint", Vector3(drawable->color));
+        }
+        if (!previous || previous->emission != drawable->emission) program->Set("emission", drawable->emission);
+        if (!previous || (previous->isTransparent ? previous->color.a : 1) != opacity) program->Set("opacity", opacity);
+        previous = drawable;
         drawable->DrawFacing(eye);
 
         // The software renderer shades vertices on this thread, and its other threads fill no pixel until a flush.
