@@ -10,6 +10,9 @@ constexpr float Top = 220;
 constexpr float Bottom = -30;
 /// How far ahead of the camera the near map's centre lies, as a share of its range.
 constexpr float NearLead = 0.36f;
+/// The near map moves by a share of its side at a time.
+constexpr float NearSteps = 32;
+
 /// Texels along a map's edges that stay lit, for what lies beyond it.
 constexpr int Border = 3;
 /// Metres.
@@ -54,14 +57,25 @@ void ShadowMaps::Draw(const Frame& frame, const SceneGeometry& geometry) {
         worldToPlan = PlanMatrix(sun);
         farRevision = geometry.BatchRevision();
         far.range = frame.environment.shadowRange;
-        DrawMap(far, geometry.Batches());
+        DrawMap(far, far.framebuffer, geometry.Batches());
     }
 
-    // It moves by whole texels, or the edges of the shadows would crawl.
+    // It moves by whole steps of whole texels, or the edges of the shadows would crawl.
     near.range = frame.quality.nearShadowRange;
     const Vector2 focus = worldToPlan * Vector4(frame.view.eye + frame.view.forward * (NearLead * near.range), 1);
-    near.center = glm::round(focus / near.TexelSize()) * near.TexelSize();
-    DrawMap(near, geometry.All());
+    const float step = near.TexelSize() * std::max(std::round(static_cast<float>(near.side) / NearSteps), 1.f);
+    near.center = glm::round(focus / step) * step;
+
+    // The static scene is drawn again only when the near map moves; what moves is drawn over it in every frame.
+    const NearKey key{near.center, near.range, towardSun, geometry.BatchRevision()};
+    if (isResized || key != drawnNear) {
+        drawnNear = key;
+        DrawMap(near, nearStatics.framebuffer, geometry.Batches());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, nearStatics.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, near.framebuffer);
+    glBlitFramebuffer(0, 0, near.side, near.side, 0, 0, near.side, near.side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawMap(near, near.framebuffer, geometry.All().subspan(geometry.Batches().size()), false);
 }
 
 void ShadowMaps::Allocate(int nearSide, int farSide) {
@@ -75,15 +89,22 @@ void ShadowMaps::Allocate(int nearSide, int farSide) {
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, 2);
     SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    nearStatics.texture = TextureName();
+    glBindTexture(GL_TEXTURE_2D, nearStatics.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, nearSide, nearSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, nearStatics.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, nearStatics.texture, 0);
+
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     for (int layer = 0; const Map* map : {&near, &far}) {
         glBindFramebuffer(GL_FRAMEBUFFER, map->framebuffer);
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture, 0, layer++);
     }
 }
 
-void ShadowMaps::DrawMap(const Map& map, std::span<const Drawable> drawables) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void ShadowMaps::DrawMap(const Map& map, GLuint framebuffer, std::span<const Drawable> drawables, bool clears) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (clears) glClear(GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, map.side, map.side);
     glScissor(Border, Border, map.side - 2 * Border, map.side - 2 * Border);
     glEnable(GL_SCISSOR_TEST);

@@ -7,7 +7,8 @@
 namespace engine::gl {
 
 /// The sun's shadows, in two layers of one texture so that a pixel needs one look-up. The near map follows the
-/// camera and is drawn every frame; the far map covers the static scene and is drawn only when that changes.
+/// camera, and holds all that casts a shadow: a copy of the static casters, drawn when it moves, with the moving ones
+/// drawn over it in every frame. The far map covers the static scene and is drawn only when that changes.
 ///
 /// A map is a plan of the ground: a texel is the sunbeam that strikes y = 0 there, and holds the greatest height at
 /// which that beam is stopped. Level ground thus needs no bias, and walls along the axes cast straight edges.
@@ -31,7 +32,8 @@ private:
     };
 
     void Allocate(int nearSide, int farSide);
-    void DrawMap(const Map& map, std::span<const Drawable> drawables) const;
+    /// Into the map's framebuffer, or one of the same size.
+    void DrawMap(const Map& map, GLuint framebuffer, std::span<const Drawable> drawables, bool clears = true) const;
     /// The scale and the offset that take a point of the ground to the texture.
     Vector4 GroundToTexture(const Map& map) const;
 
@@ -43,6 +45,21 @@ private:
     Map near;
     Map far;
     std::uint64_t farRevision = 0;
+
+    /// Where the near map was when its static casters were last drawn.
+    struct NearKey {
+        bool operator==(const NearKey&) const = default;
+
+        Vector2 center;
+        float range;
+        Vector3 towardSun;
+        std::uint64_t revision;
+    };
+    struct {
+        TextureName texture;
+        Framebuffer framebuffer;
+    } nearStatics;
+    NearKey drawnNear{};
 };
 
 }
