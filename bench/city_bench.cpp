@@ -1,5 +1,7 @@
 // The shipped city as a whole, with its traffic and its HUD.
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 
 #include "app/registration.h"
@@ -52,7 +54,16 @@ private:
     engine::World world;
 };
 
-/// Runs whole frames, each drawn to completion, and reports them as "fps".
+/// Milliseconds of processor time that the process has used, on all its threads.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Runs whole frames, each drawn to completion, and reports them as "fps". The software renderer's threads share the
+/// cores with the game's, so "allThreadsMs", the processor time of a frame on all of them, is steadier than the rate
+/// on a machine that others use too.
 void PlayAndDraw(benchmark::State& state, City& city) {
     const engine::Window window("Benchmark", engine::ScreenSize(), engine::WindowKind::Offscreen);
     engine::Renderer renderer;
@@ -64,8 +75,12 @@ void PlayAndDraw(benchmark::State& state, City& city) {
     for (int i = 0; i < 10; ++i) frame();
 
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    benchmark::Counter& allThreads =
+        state.counters["allThreadsMs"];  // Made here, where what it allocates is not counted.
     const bench::AllocationCounter allocations(state);
+    const double start = ProcessMilliseconds();
     for (auto _ : state) frame();
+    allThreads = (ProcessMilliseconds() - start) / static_cast<double>(state.iterations());
 }
 
 /// The view from the start, at the tier given.
