@@ -49,6 +49,9 @@ OcclusionBuffer::Point OcclusionBuffer::Project(Vector3 point) const {
 }
 
 void OcclusionBuffer::AddBox(const Matrix& box) {
+    for (int column = 0; column < 4; ++column) {
+        if (!IsFinite(Vector3(box[column]))) return;
+    }
     const Vector3 middle = box[3];
     std::array<Vector3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {

@@ -67,14 +67,26 @@ void SceneGeometry::Update() {
                              BulkOf(bounds), renderer->CastsShadows(), renderer->IsTransparent()});
     }
 
+    // A static object's occluder counts where its batch was drawn, even if it has been moved since.
     occluders.clear();
-    for (const Occluder* occluder : Occluder::AllEnabled()) occluders.push_back(occluder->BoxToWorld());
+    for (const auto& [id, box] : staticOccluders) {
+        const auto* occluder = static_cast<const Occluder*>(id.Resolve());
+        if (occluder && occluder->IsActiveAndEnabled()) occluders.push_back(box);
+    }
+    for (const Occluder* occluder : Occluder::AllEnabled()) {
+        if (!occluder->Owner().IsStatic()) occluders.push_back(occluder->BoxToWorld());
+    }
 }
 
 void SceneGeometry::RebuildBatches(const std::vector<const MeshRenderer*>& renderers) {
     std::map<decltype(BatchKey(*renderers[0])), std::vector<const MeshRenderer*>> groups;
     for (const MeshRenderer* renderer : renderers) {
         if (renderer->ShownMesh()) groups[BatchKey(*renderer)].push_back(renderer);
+    }
+
+    staticOccluders.clear();
+    for (const Occluder* occluder : Occluder::AllEnabled()) {
+        if (occluder->Owner().IsStatic()) staticOccluders.emplace_back(occluder->Id(), occluder->BoxToWorld());
     }
 
     drawables.clear();

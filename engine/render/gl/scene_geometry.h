@@ -56,6 +56,8 @@ private:
 
     std::vector<Drawable> drawables;
     std::vector<Matrix> occluders;
+    /// As they were when the batches were made.
+    std::vector<std::pair<ObjectId, Matrix>> staticOccluders;
     std::deque<MeshBuffer> batchBuffers;
     std::uint64_t batchRevision = 0;
     std::map<ObjectId, UploadedMesh> meshes;

@@ -2,7 +2,10 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/core/errors.h"
+#include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
+#include "engine/render/occluder.h"
 #include "engine/render/occlusion_buffer.h"
 #include "tests/support/world_test.h"
 
@@ -118,6 +121,24 @@ TEST_F(OcclusionBufferTest, WhatItHidesIsHiddenAlongEveryRay) {
         }
     }
     EXPECT_GT(hidden, 20);
+}
+
+}
+}
+
+namespace engine {
+namespace {
+
+using OccluderTest = test::WorldTest;
+
+TEST_F(OccluderTest, RefusesASizeThatIsNotFiniteOrIsNegative) {
+    RegisterTypes<Occluder>();
+    Occluder& occluder = Spawn<Occluder>();
+    occluder.SetSize({4, 2, 0});
+    EXPECT_THROW(occluder.SetSize({1, -1, 1}), ArgumentError);
+    EXPECT_THROW(occluder.SetSize({1, INFINITY, 1}), ArgumentError);
+    EXPECT_THROW(occluder.SetCenter({NAN, 0, 0}), ArgumentError);
+    EXPECT_EQ(occluder.Size(), Vector3(4, 2, 0));
 }
 
 }

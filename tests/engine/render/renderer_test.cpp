@@ -90,6 +90,20 @@ TEST_F(RendererTest, BatchedAndSingleMeshesLookAlikeAlsoWhenMirrored) {
     }
 }
 
+TEST_F(RendererTest, AStaticOccluderHidesWhereItsBatchWasDrawnUntilTheBatchesAreMadeAgain) {
+    Load(Tile(R"("position": [0, 0, 0])") + "," +
+         R"({"name": "Roof", "static": true, "position": [3, 5, 0], "components": [
+              {"type": "MeshFilter", "mesh": "tile"}, {"type": "MeshRenderer"},
+              {"type": "Occluder", "size": [2, 0.2, 2]}]})");
+    Draw();
+    ASSERT_TRUE(Shows(100, 100, Lit));
+    // A static object that is moved anyway is drawn where it was, and so its occluder must stay there too.
+    Find("Roof").GetTransform().SetPosition({0, 5, 0});
+    Draw();
+    EXPECT_TRUE(Shows(100, 100, Lit));
+    EXPECT_TRUE(Shows(160, 100, Lit)) << "The roof.";
+}
+
 TEST_F(RendererTest, ChangesToADrawnMeshShow) {
     Load(Tile(R"("static": true)"));
     auto& tile = First<MeshRenderer>();
