@@ -28,10 +28,16 @@ function(tolmark_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${prefix}_tests ${sources})
     target_link_libraries(${prefix}_tests PRIVATE test_support ${arg_USES})
+    set(environment "")
+    if(TOLMARK_SANITIZERS MATCHES address)
+        # The software renderer's driver is unloaded with its window, and what the sanitizer keeps of the thread-local
+        # blocks of an unloaded library goes stale: reading it for leaks at the exit can crash the sanitizer.
+        set(environment ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
+    endif()
     gtest_discover_tests(${prefix}_tests
         TEST_PREFIX ${prefix}.
         NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 600)
+        PROPERTIES TIMEOUT 600 ${environment})
 endfunction()

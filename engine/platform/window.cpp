@@ -103,8 +103,4 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
-void* Window::FindFunction(const char* name) {
-    return SDL_GL_GetProcAddress(name);
-}
-
 }

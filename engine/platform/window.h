@@ -36,9 +36,6 @@ public:
     /// Shows what was drawn.
     void Present();
 
-    /// An OpenGL function that the library does not export, such as one of an extension; null if there is none.
-    static void* FindFunction(const char* name);
-
 private:
     /// Undoes what the constructor has done so far.
     [[noreturn]] void Fail(const char* what);

@@ -1,12 +1,5 @@
 #include "engine/render/gl/objects.h"
 
-#include <algorithm>
-#include <array>
-
-#include <GLES2/gl2ext.h>
-
-#include "engine/platform/window.h"
-
 namespace engine::gl {
 namespace {
 
@@ -41,24 +34,7 @@ void VertexBuffer::DrawIndexed(std::size_t firstIndex, std::size_t count) const 
 }
 
 void VertexBuffer::DrawIndexed(std::span<const Range> ranges) const {
-    static const auto drawMany = reinterpret_cast<PFNGLMULTIDRAWELEMENTSEXTPROC>(  // NOLINT
-        Window::FindFunction("glMultiDrawElementsEXT"));
-    if (!drawMany || ranges.size() == 1) {
-        for (const Range& range : ranges) DrawIndexed(range.first, range.count);
-        return;
-    }
-    constexpr std::size_t Most = 16;
-    std::array<GLsizei, Most> counts{};
-    std::array<const void*, Most> starts{};
-    for (std::size_t first = 0; first < ranges.size(); first += Most) {
-        const std::size_t count = std::min(Most, ranges.size() - first);
-        for (std::size_t i = 0; i < count; ++i) {
-            counts.at(i) = static_cast<GLsizei>(ranges[first + i].count);
-            starts.at(i) = AsPointer(ranges[first + i].first * sizeof(GLuint));
-        }
-        glBindVertexArray(array);
-        drawMany(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, starts.data(), static_cast<GLsizei>(count));
-    }
+    for (const Range& range : ranges) DrawIndexed(range.first, range.count);
 }
 
 void VertexBuffer::DrawInOrder(GLenum mode, std::size_t count) const {

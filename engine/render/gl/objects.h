@@ -58,7 +58,6 @@ public:
     }
 
     void DrawIndexed(std::size_t firstIndex, std::size_t count) const;
-    /// In one call where the device can.
     void DrawIndexed(std::span<const Range> ranges) const;
     void DrawInOrder(GLenum mode, std::size_t count) const;
 
