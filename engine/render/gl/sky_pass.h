@@ -13,7 +13,8 @@ public:
     void Draw(const Frame& frame) const;
 
 private:
-    Program program;
+    Program cells;
+    Program halo;
     VertexBuffer noVertices{0, {}};
 };
 
