@@ -9,6 +9,16 @@ namespace {
 
 using Point2 = glm::vec2;
 
+/// The first cell, of `count` across the picture from -1 to 1, that reaches past the position, or the edge.
+int CellBefore(float position, int count) {
+    return static_cast<int>(std::floor(std::clamp((position + 1) / 2, 0.f, 1.f) * static_cast<float>(count)));
+}
+
+/// One past the last cell that begins before the position, or the edge.
+int CellAfter(float position, int count) {
+    return static_cast<int>(std::ceil(std::clamp((position + 1) / 2, 0.f, 1.f) * static_cast<float>(count)));
+}
+
 /// Its corners in counter-clockwise order, or fewer than three when they lie on a line.
 void FindConvexHull(std::vector<Point2>& points, std::vector<Point2>& hull) {
     std::ranges::sort(points, [](Point2 a, Point2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -49,15 +59,14 @@ OcclusionBuffer::Point OcclusionBuffer::Project(Vector3 point) const {
 }
 
 void OcclusionBuffer::AddBox(const Matrix& box) {
-    for (int column = 0; column < 4; ++column) {
-        if (!IsFinite(Vector3(box[column]))) return;
-    }
     const Vector3 middle = box[3];
     std::array<Vector3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         corners.at(corner) = middle;
         for (int axis = 0; axis < 3; ++axis)
             corners.at(corner) += Vector3(box[axis]) * ((corner >> axis & 1) ? 1.f : -1.f);
+        // A box too large for a float hides nothing: its picture could not be worked out.
+        if (!IsFinite(corners.at(corner) - eye)) return;
     }
 
     // Along a ray into the box, the faces that look at the eye are crossed in turn, and the box begins at the last of
@@ -108,10 +117,10 @@ void OcclusionBuffer::AddBox(const Matrix& box) {
     }
 
     const Point2 half(1.f / static_cast<float>(width), 1.f / static_cast<float>(height));
-    const int left = std::max(static_cast<int>(std::floor((low.x + 1) / (2 * half.x))), 0);
-    const int rightmost = std::min(static_cast<int>(std::ceil((high.x + 1) / (2 * half.x))), width) - 1;
-    const int bottom = std::max(static_cast<int>(std::floor((low.y + 1) / (2 * half.y))), 0);
-    const int top = std::min(static_cast<int>(std::ceil((high.y + 1) / (2 * half.y))), height) - 1;
+    const int left = CellBefore(low.x, width);
+    const int rightmost = CellAfter(high.x, width) - 1;
+    const int bottom = CellBefore(low.y, height);
+    const int top = CellAfter(high.y, height) - 1;
     for (int row = bottom; row <= top; ++row) {
         for (int column = left; column <= rightmost; ++column) {
             const Point2 cell = (Point2(column, row) * 2.f + 1.f) * half - 1.f;
@@ -144,10 +153,10 @@ bool OcclusionBuffer::Hides(const Bounds& bounds) const {
     }
     if (!(low.x < 1 && low.y < 1 && high.x > -1 && high.y > -1)) return false;
 
-    const int left = std::max(static_cast<int>(std::floor((low.x + 1) / 2 * width)), 0);
-    const int rightmost = std::min(static_cast<int>(std::ceil((high.x + 1) / 2 * width)), width) - 1;
-    const int bottom = std::max(static_cast<int>(std::floor((low.y + 1) / 2 * height)), 0);
-    const int top = std::min(static_cast<int>(std::ceil((high.y + 1) / 2 * height)), height) - 1;
+    const int left = CellBefore(low.x, width);
+    const int rightmost = CellAfter(high.x, width) - 1;
+    const int bottom = CellBefore(low.y, height);
+    const int top = CellAfter(high.y, height) - 1;
     for (int row = bottom; row <= top; ++row) {
         const float* cells = &nearness[static_cast<std::size_t>(row) * width];
         if (!std::all_of(cells + left, cells + rightmost + 1, [&](float stored) { return stored > nearest; }))

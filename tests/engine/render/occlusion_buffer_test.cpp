@@ -59,6 +59,15 @@ TEST_F(OcclusionBufferTest, BoxesTogetherHideWhatNeitherHidesAlone) {
     EXPECT_TRUE(buffer.Hides(behindBoth));
 }
 
+TEST_F(OcclusionBufferTest, ABoxTooLargeOrNotFiniteHidesNothingAndBreaksNothing) {
+    buffer.AddBox(Box({0, 0, 20}, {NAN, 10, 10}));
+    buffer.AddBox(Box({0, 0, 20}, {3e38f, 3e38f, 3e38f}));
+    EXPECT_FALSE(buffer.Hides({{0, 0, 40}, {1, 1, 1}}));
+    buffer.AddBox(Box({0, 0, 1e30f}, {1e31f, 1e31f, 1e6f}));
+    EXPECT_FALSE(buffer.Hides({{0, 0, 40}, {1, 1, 1}}));
+    EXPECT_FALSE(buffer.Hides({{NAN, 0, 40}, {1, 1, 1}}));
+}
+
 TEST_F(OcclusionBufferTest, ATurnedBoxHidesWhatLiesBehindIt) {
     buffer.AddBox(Box({0, 0, 20}, {14, 10, 14}, 45));
     EXPECT_TRUE(buffer.Hides({{0, 0, 50}, {4, 3, 4}}));
