@@ -78,6 +78,7 @@ std::vector<Facing> SortByFacing(std::span<const Vector3> positions, std::vector
         const Vector3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
         std::size_t way = AnyWay;
         float tilt = 0;
+        // The way that it faces most nearly, if it lies within 45 degrees of one.
         for (std::size_t candidate = 0; candidate < Ways.size(); ++candidate) {
             const auto [axis, sign] = Ways.at(candidate);
             if (axis < 0 || !(normal[axis] * sign >= glm::length(normal) * 0.7f)) continue;
