@@ -123,6 +123,6 @@ MeshBuffer MergedMesh::Upload() const {
                                          {4, GL_BYTE, offsetof(Vertex, normal)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
     buffer.Fill<Vertex>(vertices, laidOut, GL_STATIC_DRAW);
-    return {std::move(buffer), laidOut.size(), std::move(facings)};
+    return {std::move(buffer), std::move(facings)};
 }
 }

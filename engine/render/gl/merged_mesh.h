@@ -29,7 +29,6 @@ struct MeshBuffer {
     void DrawFacing(Vector3 eye) const;
 
     VertexBuffer vertices;
-    std::size_t indexCount;
     std::vector<Facing> facings;  ///< In the order of the indices.
 };
 

@@ -39,11 +39,6 @@ auto BatchKey(const MeshRenderer& renderer) {
 
 }
 
-void Drawable::Draw() const {
-    glFrontFace(Mirrors(toWorld) ? GL_CCW : GL_CW);
-    buffer->vertices.DrawIndexed(0, buffer->indexCount);
-}
-
 void Drawable::DrawFacing(Vector3 eye) const {
     glFrontFace(Mirrors(toWorld) ? GL_CCW : GL_CW);
     // A batch lies in the world already.

@@ -18,9 +18,9 @@ enum class Bulk {
 
 /// What one draw call draws: a mesh renderer, or a batch of static ones.
 struct Drawable {
-    void Draw() const;
     /// Leaves out groups of triangles that are turned away from the eye, in the world.
     void DrawFacing(Vector3 eye) const;
+    float Opacity() const { return isTransparent ? color.a : 1; }
 
     const MeshBuffer* buffer;
     Matrix toWorld;

@@ -150,13 +150,12 @@ void SurfacePass::DrawList(const std::vector<Visible>& list) const {
     // Batches differ in little but their geometry, and every change of a uniform costs the driver a copy of them all.
     const Drawable* previous = nullptr;
     for (int count = 0; const auto& [drawable, rank] : list) {
-        const float opacity = drawable->isTransparent ? drawable->color.a : 1;
         if (!previous || previous->toWorld != drawable->toWorld) program->Set("toWorld", drawable->toWorld);
         if (!previous || Vector3(previous->color) != Vector3(drawable->color)) {
             program->Set("tint", Vector3(drawable->color));
         }
         if (!previous || previous->emission != drawable->emission) program->Set("emission", drawable->emission);
-        if (!previous || (previous->isTransparent ? previous->color.a : 1) != opacity) program->Set("opacity", opacity);
+        if (!previous || previous->Opacity() != drawable->Opacity()) program->Set("opacity", drawable->Opacity());
         previous = drawable;
         drawable->DrawFacing(eye);
 
