@@ -72,7 +72,8 @@ void PlayAndDraw(benchmark::State& state, City& city) {
         renderer.Draw();
         engine::Renderer::Finish();
     };
-    for (int i = 0; i < 10; ++i) frame();
+    // Long enough for what stands still to go into the near shadow map's copy.
+    for (int i = 0; i < 60; ++i) frame();
 
     state.counters["fps"] = {1, benchmark::Counter::kIsIterationInvariantRate};
     benchmark::Counter& allThreads =

@@ -1,5 +1,6 @@
 #include "engine/render/gl/scene_geometry.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/world.h"
@@ -52,14 +53,20 @@ void SceneGeometry::Update() {
     }
     std::erase_if(meshes, [](const auto& entry) { return entry.first.IsStale(); });
 
+    ++updates;
+    std::swap(poses, lastPoses);
+    poses.clear();
+    lastPoseCursor = 0;
     drawables.resize(batchBuffers.size());
     for (const MeshRenderer* renderer : renderers.single) {
         const Mesh* mesh = renderer->ShownMesh();
         if (!mesh) continue;
         const Matrix toWorld = renderer->GetTransform().DrawnMatrix();
         const Bounds bounds = mesh->GetBounds().Transformed(toWorld);
+        const Pose pose{renderer->Id(), mesh->Id(), mesh->Revision(), toWorld, renderer->CastsShadows()};
         drawables.push_back({&BufferOf(*mesh), toWorld, bounds, renderer->ShownColor(), renderer->ShownEmission(),
-                             BulkOf(bounds), renderer->CastsShadows(), renderer->IsTransparent()});
+                             BulkOf(bounds), pose.castsShadows, renderer->IsTransparent(), pose.renderer,
+                             StillSince(pose)});
     }
 
     // A static object's occluder counts where its batch was drawn, even if it has been moved since.
@@ -96,6 +103,31 @@ void SceneGeometry::RebuildBatches(const std::vector<const MeshRenderer*>& rende
         drawables.push_back({&batchBuffers.emplace_back(merged.Upload()), Matrix(), bounds, Vector4(1),
                              members[0]->ShownEmission(), std::get<Bulk>(key), members[0]->CastsShadows(), false});
     }
+}
+
+bool SceneGeometry::Pose::IsCloseTo(const Pose& other) const {
+    constexpr float Tolerance = 1e-4f;  // Of the matrix's elements: metres, or metres for each metre of the mesh.
+    if (std::tie(renderer, mesh, revision, castsShadows) !=
+        std::tie(other.renderer, other.mesh, other.revision, other.castsShadows)) {
+        return false;
+    }
+    for (int column = 0; column < 4; ++column) {
+        const Vector4 difference = glm::abs(toWorld[column] - other.toWorld[column]);
+        if (!glm::all(glm::lessThanEqual(difference, Vector4(Tolerance)))) return false;
+    }
+    return true;
+}
+
+std::uint64_t SceneGeometry::StillSince(const Pose& pose) {
+    // The list keeps its order from one update to the next but for the renderers that come and go.
+    auto last = lastPoses.begin() + static_cast<std::ptrdiff_t>(lastPoseCursor);
+    if (last == lastPoses.end() || last->pose.renderer != pose.renderer) {
+        last = std::ranges::find(lastPoses, pose.renderer, [](const Posed& posed) { return posed.pose.renderer; });
+    }
+    if (last == lastPoses.end()) return poses.emplace_back(pose, updates).stillSince;
+    lastPoseCursor = static_cast<std::size_t>(last - lastPoses.begin()) + 1;
+    // Measured from where it came to rest, so that it cannot creep away a little at a time.
+    return (last->pose.IsCloseTo(pose) ? poses.emplace_back(*last) : poses.emplace_back(pose, updates)).stillSince;
 }
 
 const MeshBuffer& SceneGeometry::BufferOf(const Mesh& mesh) {

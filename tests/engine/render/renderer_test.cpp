@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_drawing.h"
+#include "engine/render/gl/scene_geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/quality.h"
@@ -141,6 +142,62 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunAndFollowTheirCasterAtEveryLevel) 
         EXPECT_TRUE(Shows(140, 100, Lit));
         EXPECT_TRUE(Shows(140, 150, Shade));
     }
+}
+
+TEST_F(RendererTest, AShadowThatHasStoodStillGoesWhenItsCasterMovesChangesOrEnds) {
+    Load(Tile(R"("position": [0, 4, 0])") + "," + Tile(R"("static": true, "scale": 50)"));
+    auto& caster = First<MeshRenderer>();
+    // Long enough for the near map to keep a copy of it.
+    const auto rest = [&] {
+        for (int frame = 0; frame < 40; ++frame) Draw();
+    };
+    rest();
+    ASSERT_TRUE(Shows(140, 100, Shade));
+    caster.GetTransform().SetPosition({0, 4, 5});
+    Draw();
+    EXPECT_TRUE(Shows(140, 100, Lit)) << "It moved.";
+    EXPECT_TRUE(Shows(140, 150, Shade));
+
+    rest();
+    Mesh& mesh = First<MeshFilter>().OwnMesh();
+    std::vector<Vector3> vertices = mesh.Vertices();
+    for (Vector3& vertex : vertices) vertex.z -= 10;
+    mesh.SetVertices(vertices);
+    mesh.RecomputeBounds();
+    Draw();
+    EXPECT_TRUE(Shows(140, 150, Lit)) << "Its mesh changed.";
+    EXPECT_TRUE(Shows(140, 50, Shade));
+
+    rest();
+    caster.OwnMaterial().isTransparent = true;
+    Draw();
+    EXPECT_TRUE(Shows(140, 50, Lit)) << "It casts no shadow.";
+
+    caster.OwnMaterial().isTransparent = false;
+    rest();
+    ASSERT_TRUE(Shows(140, 50, Shade));
+    caster.SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(Shows(140, 50, Lit)) << "It is off.";
+}
+
+TEST_F(RendererTest, ASingleStandsStillWhileItTremblesButNotWhenItCreeps) {
+    Load(Tile(R"("position": [0, 4, 0])"));
+    Transform& transform = First<MeshRenderer>().GetTransform();
+    gl::SceneGeometry geometry;
+    const auto stillSince = [&](Vector3 position) {
+        transform.SetPosition(position);
+        geometry.Update();
+        return geometry.Singles()[0].stillSince;
+    };
+    const std::uint64_t first = stillSince({0, 4, 0});
+    EXPECT_EQ(stillSince({0, 4, 0}), first);
+    EXPECT_EQ(stillSince({6e-5f, 4, 0}), first);
+    EXPECT_EQ(stillSince({0, 4, -6e-5f}), first);
+    // Each step is as small, but it has gone too far from where it came to rest.
+    EXPECT_EQ(stillSince({6e-5f, 4, -6e-5f}), first);
+    const std::uint64_t moved = stillSince({1.2e-4f, 4, -6e-5f});
+    EXPECT_EQ(moved, geometry.Updates());
 }
 
 TEST_F(RendererTest, FarOffStaticShadowsShowAndSmallThingsGoAtTheLowestLevel) {
