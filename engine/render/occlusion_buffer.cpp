@@ -82,7 +82,8 @@ void OcclusionBuffer::AddBox(const Matrix& box) {
                              -glm::dot(outward, forward) / lead});
         }
     }
-    if (faces.empty()) return;
+    // A box shows at most three faces to a point outside it; one without a face or with more hides nothing.
+    if (faces.empty() || faces.size() > 3) return;
 
     // What lies beyond the near clip, on the picture.
     points.clear();
@@ -121,20 +122,48 @@ void OcclusionBuffer::AddBox(const Matrix& box) {
     const int rightmost = CellAfter(high.x, width) - 1;
     const int bottom = CellBefore(low.y, height);
     const int top = CellAfter(high.y, height) - 1;
+    const auto isInside = [&](Point2 cell) {
+        return std::ranges::all_of(edges, [&](const Plane& edge) { return edge.Lowest(cell, half) >= 0; });
+    };
     for (int row = bottom; row <= top; ++row) {
-        for (int column = left; column <= rightmost; ++column) {
-            const Point2 cell = (Point2(column, row) * 2.f + 1.f) * half - 1.f;
-            if (!std::ranges::all_of(edges, [&](const Plane& edge) { return edge.Lowest(cell, half) >= 0; })) continue;
-            float covered = INFINITY;
-            float bound = INFINITY;
-            for (const Plane& face : faces) {
-                covered = std::min(covered, face.Lowest(cell, half));
-                bound = std::min(bound, face.Highest(cell, half));
+        const float y = (static_cast<float>(row) * 2 + 1) * half.y - 1;
+        const auto cellAt = [&](int column) { return Point2((static_cast<float>(column) * 2 + 1) * half.x - 1, y); };
+        // Each edge bounds the cells of the row that lie inside it on one side: where it crosses the row, widened by
+        // a cell for rounding, and then narrowed by the test itself.
+        float from = static_cast<float>(left), to = static_cast<float>(rightmost);
+        for (const Plane& edge : edges) {
+            const float rest = edge.y * y + edge.constant - edge.Reach(half);
+            if (edge.x == 0) {
+                if (!(rest >= 0)) to = -INFINITY;
+                continue;
             }
+            const float crossing = ((-rest / edge.x + 1) / half.x - 1) / 2;
+            if (edge.x > 0) from = std::max(from, crossing - 1);
+            if (edge.x < 0) to = std::min(to, crossing + 1);
+        }
+        if (!(from <= to)) continue;
+        int first = static_cast<int>(std::ceil(from));
+        int last = static_cast<int>(std::floor(to));
+        while (first <= last && !isInside(cellAt(first))) ++first;
+        while (last >= first && !isInside(cellAt(last))) --last;
+
+        // Along the row, the faces are functions of x alone. There are at most three; the first stands in for those
+        // that are missing, which changes no least value.
+        std::array<float, 3> slopes{}, lows{}, highs{};
+        for (std::size_t face = 0; face < slopes.size(); ++face) {
+            const Plane& plane = faces[face < faces.size() ? face : 0];
+            slopes.at(face) = plane.x;
+            lows.at(face) = plane.y * y + plane.constant - plane.Reach(half);
+            highs.at(face) = plane.y * y + plane.constant + plane.Reach(half);
+        }
+        float* stored = &nearness[static_cast<std::size_t>(row) * width];
+        for (int column = first; column <= last; ++column) {
+            const float x = (static_cast<float>(column) * 2 + 1) * half.x - 1;
+            const float covered = std::min({slopes[0] * x + lows[0], slopes[1] * x + lows[1], slopes[2] * x + lows[2]});
+            const float bound =
+                std::min({slopes[0] * x + highs[0], slopes[1] * x + highs[1], slopes[2] * x + highs[2]});
             // Where the near clip cuts the box open, what lies behind shows through.
-            if (!(bound <= 1 / nearClip)) continue;
-            float& stored = nearness[static_cast<std::size_t>(row) * width + column];
-            stored = std::max(stored, covered);
+            if (bound <= 1 / nearClip) stored[column] = std::max(stored[column], covered);
         }
     }
 }
