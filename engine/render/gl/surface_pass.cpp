@@ -7,17 +7,18 @@
 namespace engine::gl {
 namespace {
 
-// All the lighting is done for each vertex, once with the sun and once without: a pixel only chooses between the two.
-// Colours stay as the screen shows them, and lights add up as their squares.
+// All the lighting and the fog are done for each vertex, once with the sun and once without: a pixel only chooses
+// between the two. Colours stay as the screen shows them, and lights add up as their squares.
 constexpr const char* VertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 color;
 uniform mat4 toWorld, worldToClip, worldToPlan;
-uniform vec3 tint, emission, towardSun, sunlight, ambientAbove, ambientBelow;
+uniform vec3 tint, emission, towardSun, sunlight, ambientAbove, ambientBelow, fogColor;
 uniform vec2 fog, shadowTexelSizes;
 uniform vec4 planToNear, planToFar;
-out vec4 shadeAndFog, sunAndDepth, shadowPoints;
+out vec3 shade;
+out vec4 sunAndDepth, shadowPoints;
 
 void main() {
     vec4 world = toWorld * vec4(position, 1);
@@ -28,21 +29,23 @@ void main() {
     vec3 ambient = mix(ambientBelow, ambientAbove, 0.5 + 0.5 * facing.y) * (1.0 + 0.07 * facing.z - 0.03 * facing.x);
     vec3 lit = sqrt(ambient * ambient + sunlight * max(dot(facing, towardSun), 0.0));
     vec3 albedo = color * tint;
-    shadeAndFog = vec4(albedo * ambient + emission, (gl_Position.w - fog.x) * fog.y);
+    float haze = clamp((gl_Position.w - fog.x) * fog.y, 0.0, 1.0);
+    haze *= haze;
+    shade = mix(albedo * ambient + emission, fogColor, haze);
 
     // A sloping face looks its shadow up from beside itself, or it would shade itself.
     vec3 plan = (worldToPlan * (world + vec4(0.03 * facing, 0))).xyz;
     vec2 aside = facing.xz * (SHADOW_REACH * inversesqrt(dot(facing.xz, facing.xz) + 1e-4));
     shadowPoints = vec4((plan.xy + aside * shadowTexelSizes.x) * planToNear.xy + planToNear.zw,
                         (plan.xy + aside * shadowTexelSizes.y) * planToFar.xy + planToFar.zw);
-    sunAndDepth = vec4(albedo * (lit - ambient), plan.z);
+    sunAndDepth = vec4(albedo * (lit - ambient) * (1.0 - haze), plan.z);
 })";
 
 constexpr const char* FragmentShader = R"(
-in vec4 shadeAndFog, sunAndDepth, shadowPoints;
+in vec3 shade;
+in vec4 sunAndDepth, shadowPoints;
 uniform mediump sampler2DArrayShadow shadows;
 uniform vec2 nearLimits;
-uniform vec3 fogColor;
 uniform float shadowTexel, opacity;
 out vec4 result;
 
@@ -59,8 +62,7 @@ void main() {
 #else
     float sun = Sun(point);
 #endif
-    float haze = clamp(shadeAndFog.w, 0.0, 1.0);
-    result = vec4(mix(shadeAndFog.rgb + sunAndDepth.rgb * sun, fogColor, haze * haze), 1) * opacity;
+    result = vec4(shade + sunAndDepth.rgb * sun, 1) * opacity;
 })";
 
 constexpr const char* HardShadows = "#define SHADOW_REACH 1.5\n";
