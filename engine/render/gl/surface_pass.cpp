@@ -70,7 +70,7 @@ constexpr const char* SoftShadows = "#define SHADOW_REACH 2.4\n#define SOFT_SHAD
 
 /// Metres. The ground is drawn after what is nearer than this; what is farther hides little of it.
 constexpr float GroundRank = 25;
-constexpr int DrawsPerFlush = 24;
+constexpr int DrawsPerFlush = 16;
 /// Across the picture, for leaving out what is hidden.
 constexpr int OcclusionCells = 256;
 constexpr Bounds UnitCube{Vector3(0), Vector3(1)};
