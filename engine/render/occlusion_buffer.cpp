@@ -158,7 +158,7 @@ void OcclusionBuffer::AddBox(const Matrix& box) {
         }
         float* stored = &nearness[static_cast<std::size_t>(row) * width];
         for (int column = first; column <= last; ++column) {
-            const float x = (static_cast<float>(column) * 2 + 1) * half.x - 1;
+            const float x = cellAt(column).x;
             const float covered = std::min({slopes[0] * x + lows[0], slopes[1] * x + lows[1], slopes[2] * x + lows[2]});
             const float bound =
                 std::min({slopes[0] * x + highs[0], slopes[1] * x + highs[1], slopes[2] * x + highs[2]});

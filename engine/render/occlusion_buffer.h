@@ -26,11 +26,9 @@ public:
     int Height() const { return height; }
 
 private:
-    /// A function of the position on the picture, linear in x and y; over a cell it ranges from `Lowest` to
-    /// `Highest`.
+    /// A function of the position on the picture, linear in x and y; over a cell it ranges by `Reach` either way.
     struct Plane {
         float Lowest(glm::vec2 cell, glm::vec2 half) const { return At(cell) - Reach(half); }
-        float Highest(glm::vec2 cell, glm::vec2 half) const { return At(cell) + Reach(half); }
         float At(glm::vec2 point) const { return x * point.x + y * point.y + constant; }
         float Reach(glm::vec2 half) const { return std::abs(x) * half.x + std::abs(y) * half.y; }
 
