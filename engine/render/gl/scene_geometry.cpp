@@ -10,14 +10,18 @@ namespace engine::gl {
 namespace {
 
 // Metres.
-constexpr float CellSide = 35;
+/// The side of a batch's cell of the ground plan: about a building, so that what is hidden or off the screen is left
+/// out by the building. Draw calls cost little next to the triangles that larger batches would send.
+constexpr float BatchSide = 20;
+/// Half the width beyond which something counts as a backdrop.
+constexpr float WidestLarge = 35;
 constexpr float LargestSmallRadius = 3;
 constexpr float ThickestFlat = 0.5f;
 
 Bulk BulkOf(const Bounds& bounds) {
     if (glm::length(bounds.extents) <= LargestSmallRadius) return Bulk::Small;
     if (2 * bounds.extents.y <= ThickestFlat) return Bulk::Flat;
-    return std::max(bounds.extents.x, bounds.extents.z) > CellSide ? Bulk::Backdrop : Bulk::Large;
+    return std::max(bounds.extents.x, bounds.extents.z) > WidestLarge ? Bulk::Backdrop : Bulk::Large;
 }
 
 Bounds Union(const Bounds& a, const Bounds& b) {
@@ -33,7 +37,7 @@ Bounds WorldBounds(const MeshRenderer& renderer) {
 /// Renderers that agree in all of this share a batch.
 auto BatchKey(const MeshRenderer& renderer) {
     const Bounds bounds = WorldBounds(renderer);
-    const Vector3 cell = glm::floor(bounds.center / CellSide);
+    const Vector3 cell = glm::floor(bounds.center / BatchSide);
     const Vector3 emission = renderer.ShownEmission();
     return std::tuple(BulkOf(bounds), cell.x, cell.z, renderer.CastsShadows(), emission.r, emission.g, emission.b);
 }
