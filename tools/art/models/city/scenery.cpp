@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "tools/art/models/city/city_kit.h"
 #include "tools/art/models/shapes/primitives.h"
 
@@ -40,7 +42,11 @@ Colour LandColour(vec3 place) {
     return height < 60 ? 0x9c949c : White;
 }
 
-Shape Land() {
+/// The land is drawn in halves of its sides, so that what lies out of view is left out a piece at a time.
+constexpr std::array<const char*, 4> Sides{"North", "East", "South", "West"};
+
+/// Half a side of the land: the first or the second clockwise.
+Shape Land(int side, int half) {
     const Shape fir = Lathe({{2.6f, -1}, {0, 9}}, 5, Pine).Without(Down);
     Shape land;
     const auto addFacet = [&](std::vector<vec3> corners) {
@@ -50,14 +56,12 @@ Shape Land() {
         const float luck = Scatter(centre + Up);
         if (centre.y > 0 && centre.y < 22 && luck < 0.4f) land += fir.Scaled(vec3(0.7f + 1.5f * luck)).Moved(centre);
     };
-    for (int side = 0; side < 4; ++side) {
-        for (std::size_t ring = 0; ring + 1 < Rings.size(); ++ring) {
-            for (int step = 0; step < CellsPerSide; ++step) {
-                const vec3 inner = LandPoint(side, ring, step);
-                const vec3 across = LandPoint(side, ring + 1, step + 1);
-                addFacet({inner, LandPoint(side, ring, step + 1), across});
-                addFacet({inner, across, LandPoint(side, ring + 1, step)});
-            }
+    for (std::size_t ring = 0; ring + 1 < Rings.size(); ++ring) {
+        for (int step = half * CellsPerSide / 2; step < (half + 1) * CellsPerSide / 2; ++step) {
+            const vec3 inner = LandPoint(side, ring, step);
+            const vec3 across = LandPoint(side, ring + 1, step + 1);
+            addFacet({inner, LandPoint(side, ring, step + 1), across});
+            addFacet({inner, across, LandPoint(side, ring + 1, step)});
         }
     }
     return land.Speckled(0.04f);
@@ -88,7 +92,16 @@ Shape Cloud() {
 }
 
 std::vector<Node> Scenery() {
-    return {{"Land", Land()}, {"Sea", Sea()}, {"SailingBoat", SailingBoat()}, {"Cloud", Cloud()}};
+    std::vector<Node> nodes{{"Sea", Sea()}, {"SailingBoat", SailingBoat()}, {"Cloud", Cloud()}};
+    for (int side = 0; side < 4; ++side) {
+        for (int half = 0; half < 2; ++half) {
+            // A side that lies under the sea has nothing to draw.
+            Shape land = Land(side, half);
+            if (!land.faces.empty())
+                nodes.push_back({fmt::format("Land{}{}", Sides.at(side), half + 1), std::move(land)});
+        }
+    }
+    return nodes;
 }
 
 }
