@@ -11,7 +11,8 @@ namespace {
 
 // Metres.
 /// The side of a batch's cell of the ground plan: about a building, so that what is hidden or off the screen is left
-/// out by the building. Draw calls cost little next to the triangles that larger batches would send.
+/// out by the building, and the batches are drawn nearly front to back. Cutting the large meshes along the cells as
+/// well cost more in draws than it saved.
 constexpr float BatchSide = 20;
 /// Half the width beyond which something counts as a backdrop.
 constexpr float WidestLarge = 35;
