@@ -66,6 +66,8 @@ public:
     detail::Scheduler& GetScheduler() { return scheduler; }
 
     Signal<> lowMemory;
+    /// The window has lost the focus, or the app is going to the background, where the system may end it unasked.
+    Signal<> focusLost;
     Signal<> quitting;
     /// With the scene that was active, which is gone by then, and the one that now is.
     Signal<Ref<Scene>, Ref<Scene>> activeSceneChanged;

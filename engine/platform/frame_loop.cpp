@@ -17,11 +17,17 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr int MinimizedFrameRate = 20;
 
+bool LosesFocus(const SDL_Event& event) {
+    return event.type == SDL_APP_WILLENTERBACKGROUND ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 /// False once the game is to quit.
 bool TakeEvents(InputFeed& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
         if (event.type == SDL_APP_LOWMEMORY) Guarded(nullptr, [] { World::Current().lowMemory.Raise(); });
+        if (LosesFocus(event)) Guarded(nullptr, [] { World::Current().focusLost.Raise(); });
         input.Take(event);
     }
     return true;

@@ -26,7 +26,8 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
-    /// Writes the changes to disk; quitting does so too. A failure is logged and leaves the old file whole.
+    bool HasChanges() const { return hasChanges; }
+    /// Writes the changes to disk. A failure is logged and leaves the old file whole.
     void Flush();
 
 private:

@@ -15,12 +15,25 @@ fs::path Storage::UserHome() {
     return base / "tolmark-sandbox";
 }
 
+Storage::Storage() {
+    World::Current().focusLost.Add([this] { preferences.Flush(); });
+}
+
 void Storage::Open(const fs::path& home) {
     dataFolder = fs::absolute(home) / "data";
     std::error_code error;
     fs::create_directories(dataFolder, error);
     if (error) LogError("The data folder {} cannot be made: {}", dataFolder.string(), error.message());
     preferences.Open(fs::absolute(home) / "preferences.json");
+}
+
+void Storage::OnFrameEnd() {
+    if (!preferences.HasChanges()) return changedAt.reset();
+    const double now = Time().UnscaledNow();
+    if (!changedAt) changedAt = now;
+    if (now - *changedAt < WriteDelay) return;
+    preferences.Flush();
+    changedAt.reset();  // After a failure, the next try is a second away.
 }
 
 PreferenceStore& Preferences() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/system.h"
 #include "engine/storage/preferences.h"
@@ -11,6 +12,11 @@ namespace engine {
 /// folder, so that no download can reach the preferences.
 class Storage final : public System {
 public:
+    /// Real seconds in which changes to the preferences are gathered into one write.
+    static constexpr double WriteDelay = 1;
+
+    Storage();
+
     /// "tolmark-sandbox" in the user's data folder.
     static std::filesystem::path UserHome();
 
@@ -22,10 +28,14 @@ public:
 
 private:
     int Order() const override { return 1000; }  // Others may still save while they shut down.
+    /// A phone may end the game without a word, so the changes are written a second after the first of them, in
+    /// one write; losing the focus writes them at once, and so does quitting.
+    void OnFrameEnd() override;
     void OnShutDown() override { preferences.Flush(); }
 
     PreferenceStore preferences;
     std::filesystem::path dataFolder;
+    std::optional<double> changedAt;  ///< Unscaled time, in seconds, at which unsaved changes were first seen.
 };
 
 /// Where the running world may keep files.

@@ -54,6 +54,11 @@ Json LowMemory(Player&, Arguments&) {
     return {};
 }
 
+Json LoseFocus(Player&, Arguments&) {
+    engine::Guarded(nullptr, [] { engine::World::Current().focusLost.Raise(); });
+    return {};
+}
+
 }
 
 void AddPlayCommands(CommandTable& commands) {
@@ -65,6 +70,7 @@ void AddPlayCommands(CommandTable& commands) {
         {"tilt", Tilt},
         {"opened", Opened},
         {"low-memory", LowMemory},
+        {"lose-focus", LoseFocus},
     });
 }
 

@@ -96,17 +96,25 @@ TEST_F(InputFeedTest, APadIsNoJoystickAndLetsGoWhenUnplugged) {
 }
 
 TEST_F(WindowTest, TheLoopKeepsUnderItsRateAndPassesTheSystemsSignalsOn) {
-    int signals = 0;
-    world->lowMemory.Add([&] { ++signals; });
+    int lowMemorySignals = 0;
+    int focusSignals = 0;
+    world->lowMemory.Add([&] { ++lowMemorySignals; });
+    world->focusLost.Add([&] { ++focusSignals; });
     Time().SetTargetFrameRate(50);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
     RunFrameLoop(window, [&] {
-        SDL_Event event{.type = ++frames == 5 ? SDL_QUIT : SDL_APP_LOWMEMORY};
-        SDL_PushEvent(&event);
+        const bool isLast = ++frames == 5;
+        for (SDL_Event event :
+             {SDL_Event{.type = isLast ? SDL_QUIT : SDL_APP_LOWMEMORY}, SDL_Event{.type = SDL_APP_WILLENTERBACKGROUND},
+              SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
+              SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}}}) {
+            SDL_PushEvent(&event);
+        }
     });
     EXPECT_EQ(frames, 5);
-    EXPECT_EQ(signals, 4);
+    EXPECT_EQ(lowMemorySignals, 4);
+    EXPECT_EQ(focusSignals, 2 * 4) << "for going to the background and for losing the focus";
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 }
 

@@ -1,5 +1,7 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,12 +13,22 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 
 class PreferencesTest : public test::WorldTest {
 protected:
     std::filesystem::path File() const { return Home() / "preferences.json"; }
+
+    /// As the file holds it now.
+    int Stored(std::string_view key) const {
+        PreferenceStore file;
+        file.Open(File().string());
+        return file.GetInt(key, -1);
+    }
 };
 
 TEST_F(PreferencesTest, AreSavedAtQuitOutsideTheDataFolder) {
@@ -72,33 +84,76 @@ TEST_F(PreferencesTest, AHomeThatCannotBeMadeCostsLogLinesOnly) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be made"), HasSubstr("cannot be saved")));
 }
 
+TEST_F(PreferencesTest, ChangesAreWrittenTogetherASecondAfterTheFirstAlsoWithTimeStopped) {
+    Time().SetScale(0);
+    std::set<int> writes;
+    int firstWrite = -1;
+    for (int frame = 0; frame < 210; ++frame) {  // A change in every frame, as a dragged slider makes.
+        Preferences().SetInt("Frame", frame);
+        RunFrames();
+        writes.insert(Stored("Frame"));
+        if (firstWrite < 0 && writes.size() > 1) firstWrite = frame;
+    }
+    EXPECT_THAT(firstWrite, AllOf(Ge(54), Le(66))) << "frames of 1/60 s after the first change";
+    EXPECT_EQ(writes.size(), 1 + 3) << "no file, then a write in each second";
+
+    RunSeconds(1.5);
+    EXPECT_EQ(Stored("Frame"), 209);
+    const auto lastWrite = std::filesystem::last_write_time(File());
+    Preferences().SetInt("Frame", 209);
+    RunSeconds(3);
+    EXPECT_EQ(std::filesystem::last_write_time(File()), lastWrite) << "Nothing has changed since.";
+}
+
+TEST_F(PreferencesTest, LosingTheFocusWritesAtOnce) {
+    Preferences().SetInt("Level", 3);
+    RunFrames();
+    world->focusLost.Raise();
+    EXPECT_EQ(Stored("Level"), 3);
+}
+
 TEST_F(PreferencesTest, KilledWhileSavingLeavesTheOldOrTheNewFile) {
-    const auto save = [](int round) {
+    const auto change = [](int round) {
         Preferences().SetInt("Round", round);
         Preferences().SetString("Filler", std::string(20'000, static_cast<char>('a' + round % 26)));
-        Preferences().Flush();
     };
-    save(0);
+    // On request, and by the store itself a second after a change.
+    const std::array<std::function<void(int)>, 2> saves{
+        [&](int round) {
+            change(round);
+            Preferences().Flush();
+        },
+        [&](int round) {
+            change(round);
+            RunSeconds(1.1);
+        },
+    };
+    saves[0](0);
 
-    for (int kill = 0; kill < 200; ++kill) {
-        int started[2];
-        ASSERT_EQ(pipe(started), 0);
+    for (int kill = 0; kill < 2 * 200; ++kill) {
+        const auto& save = saves.at(kill / 200);
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            close(started[1]);
-            for (int round = 1 + kill;; ++round) save(round);
+            // Killed in a later write: the first one is known to be whole.
+            const int first = 1000 * (kill + 1);
+            save(first);
+            close(saved[1]);
+            for (int round = first + 1;; ++round) save(round);
         }
-        close(started[1]);
+        close(saved[1]);
         char nothing = 0;
-        ASSERT_EQ(read(started[0], &nothing, 1), 0);
-        close(started[0]);
+        ASSERT_EQ(read(saved[0], &nothing, 1), 0);
+        close(saved[0]);
         usleep(Random().Index(4000));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
         Restart();
         const int round = Preferences().GetInt("Round", -1);
+        ASSERT_EQ(round / 1000, kill + 1);
         ASSERT_EQ(Preferences().GetString("Filler"), std::string(20'000, static_cast<char>('a' + round % 26)));
     }
 }
