@@ -1,9 +1,13 @@
 #include <malloc.h>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/canvas/graphics/text.h"
+#include "engine/canvas/layout/layout_group.h"
+#include "engine/canvas/localization/localized_text.h"
 #include "engine/render/quality.h"
 #include "engine/storage/preferences.h"
 #include "tests/game/city_test.h"
+#include "ui/choices/option_selector_ui_element.h"
 
 namespace {
 
@@ -11,7 +15,30 @@ using engine::Preferences;
 using testing::Contains;
 using testing::HasSubstr;
 
-using RunsTest = test::CityTest;
+class RunsTest : public test::CityTest {
+protected:
+    RunsTest() {
+        // Nothing may answer for the services: another run of the game may be serving on their port.
+        const std::string origin = "http://127.0.0.1:8642";
+        for (const char* file : {"scenes/boot/services.json", "scenes/menu/promotions.json"}) {
+            std::string text = engine::ReadFile(test::SourceFolder() / "data" / file);
+            WriteData(file, text.replace(text.find(origin), origin.size(), "http://127.0.0.1:1"));
+        }
+    }
+
+    /// Starts as the game does, and returns after the frame in which the menu came to life, which is drawn as it
+    /// stands then.
+    void StartGame() {
+        engine::Assets().LoadSceneAsync(app::FirstScene);
+        for (int frame = 0; frame < 600 && engine::World::Current().ActiveScene().Name() != "Menu"; ++frame) {
+            RunFrames();
+        }
+    }
+
+    static std::string TextOf(std::string_view path) {
+        return Find(path).GetComponentInChildren<engine::Text>()->GetText();
+    }
+};
 
 TEST_F(RunsTest, TheTierAndTheSteeringModeComeBackButNotTheSilence) {
     LoadCity();
@@ -28,6 +55,22 @@ TEST_F(RunsTest, TheTierAndTheSteeringModeComeBackButNotTheSilence) {
     EXPECT_EQ(Preferences().GetInt("Audio", -1), 0);
     EXPECT_EQ(engine::AudioListener::Volume(), 1);
     EXPECT_EQ(Preferences().GetString("SelectedCar"), "Sedan");
+}
+
+TEST_F(RunsTest, TheLanguageComesBackInTheFirstFrameOfTheMenuAndTheCity) {
+    Preferences().SetInt("Language", 7);
+    StartGame();
+    EXPECT_EQ(TextOf("Canvas/Home/Panel/Play"), "شروع بازی");
+    At<engine::LanguageSwitch>("Language").SetLanguageIndex(1);
+
+    Restart();
+    StartGame();
+    EXPECT_EQ(TextOf("Canvas/Home/Panel/Play"), "Play");
+    EXPECT_LT(Find("Canvas/Home/Panel").GetTransform().Position().x, 280) << "It stands on the left.";
+    EXPECT_EQ(First<Tolmark::Tools::OptionSelectorUIElement>().SelectedIndex(), 1);
+    LoadScene("City");
+    EXPECT_FALSE(At<engine::HorizontalLayout>("Hud/Tools").ReverseOrder());
+    EXPECT_EQ(Preferences().GetInt("Language"), 1);
 }
 
 TEST_F(RunsTest, StoredNonsenseDoesNoHarm) {
