@@ -40,20 +40,32 @@ void AssignFaces(raqm_t* shaper, FontSet& fonts, std::span<const Face> faces) {
     }
 }
 
-/// Gives each character a font that has it. One that no font has becomes the replacement mark.
-std::vector<Face> ChooseFaces(FontSet& fonts, std::span<uint32_t> characters, bool bold) {
+/// No font has it. It goes to the replacement mark's font, and only its glyph becomes that mark: the character
+/// itself must stay for the bidi levels and the bracket pairs.
+bool IsMissing(FontSet& fonts, uint32_t character, bool bold) {
+    return !ClingsToNeighbour(character) && fonts.Find(character, bold).index == 0;
+}
+
+/// Gives each character a font that has it.
+std::vector<Face> ChooseFaces(FontSet& fonts, std::span<const uint32_t> characters, bool bold) {
     std::vector<Face> faces;
     faces.reserve(characters.size());
-    for (uint32_t& character : characters) {
-        const bool clings = ClingsToNeighbour(character);
-        if (!faces.empty() && (clings || character == U' ')) {
+    for (const uint32_t character : characters) {
+        if (!faces.empty() && (ClingsToNeighbour(character) || character == U' ')) {
             faces.push_back(faces.back());
-            continue;
+        } else {
+            faces.push_back(fonts.Find(IsMissing(fonts, character, bold) ? ReplacementMark : character, bold).face);
         }
-        if (!clings && fonts.Find(character, bold).index == 0) character = ReplacementMark;
-        faces.push_back(fonts.Find(character, bold).face);
     }
     return faces;
+}
+
+/// In em.
+float AdvanceOf(FontSet& fonts, GlyphId id) {
+    FT_Face face = fonts.Open(id.face);
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, id.index, FT_LOAD_NO_SCALE, &advance);
+    return static_cast<float>(advance) / face->units_per_EM;
 }
 
 }
@@ -96,10 +108,7 @@ void ShapedText::AddParagraph(FontSet& fonts, uint32_t first, uint32_t end, bool
 void ShapedText::ShapeNumber(FontSet& fonts, const Paragraph& paragraph, bool bold) {
     for (uint32_t i = paragraph.firstCharacter; i < paragraph.endCharacter; ++i) {
         const GlyphId id = fonts.Find(markup.characters[i], bold);
-        FT_Face face = fonts.Open(id.face);
-        FT_Fixed advance = 0;
-        FT_Get_Advance(face, id.index, FT_LOAD_NO_SCALE, &advance);
-        glyphs.push_back({.id = id, .character = i, .advance = static_cast<float>(advance) / face->units_per_EM});
+        glyphs.push_back({.id = id, .character = i, .advance = AdvanceOf(fonts, id)});
     }
 }
 
@@ -119,10 +128,15 @@ void ShapedText::ShapeWords(FontSet& fonts, const Paragraph& paragraph, bool bol
     size_t count = 0;
     const raqm_glyph_t* shaped = raqm_get_glyphs(shaper.get(), &count);
     for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
-        glyphs.push_back({.id = {faces[glyph.cluster], static_cast<uint16_t>(glyph.index)},
-                          .character = paragraph.firstCharacter + glyph.cluster,
-                          .advance = static_cast<float>(glyph.x_advance) * EmPerUnit,
-                          .offset = glm::vec2(glyph.x_offset, glyph.y_offset) * EmPerUnit});
+        ShapedGlyph& added =
+            glyphs.emplace_back(ShapedGlyph{.id = {faces[glyph.cluster], static_cast<uint16_t>(glyph.index)},
+                                            .character = paragraph.firstCharacter + glyph.cluster,
+                                            .advance = static_cast<float>(glyph.x_advance) * EmPerUnit,
+                                            .offset = glm::vec2(glyph.x_offset, glyph.y_offset) * EmPerUnit});
+        if (added.id.index == 0 && IsMissing(fonts, characters[glyph.cluster], bold)) {
+            added.id = fonts.Find(ReplacementMark, bold);
+            added.advance = AdvanceOf(fonts, added.id);
+        }
     }
 }
 

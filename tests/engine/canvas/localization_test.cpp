@@ -2,6 +2,7 @@
 #include "engine/canvas/graphics/glyph_store.h"
 #include "engine/canvas/localization/localized_text.h"
 #include "engine/canvas/localization/rect_mirror.h"
+#include "engine/text/utf8.h"
 #include "tests/engine/canvas/canvas_test.h"
 
 namespace engine {
@@ -75,9 +76,9 @@ TEST_F(Strings, ShippedTablesHaveTheSameKeysAndNoMissingGlyph) {
             EXPECT_TRUE(Use<Localization>().TableOf(other).contains(key)) << key;
             ShapedText shaped;
             shaped.Shape(Use<GlyphStore>().Fonts(), text);
+            const GlyphId mark = Use<GlyphStore>().Fonts().Find(ReplacementMark, false);
             for (const Paragraph& paragraph : shaped.Paragraphs()) {
-                for (const ShapedGlyph& glyph : shaped.Glyphs(paragraph))
-                    EXPECT_NE(shaped.CharacterAt(glyph.character), U'\uFFFD') << key;
+                for (const ShapedGlyph& glyph : shaped.Glyphs(paragraph)) EXPECT_NE(glyph.id, mark) << key;
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -129,11 +130,18 @@ TEST_F(TextTest, TagsWorkOnlyWhereTheyAreTurnedOn) {
 }
 
 TEST_F(TextTest, BrokenBytesAndUnknownCharactersDrawTheReplacementMark) {
+    const GlyphId mark = fonts.Find(ReplacementMark, false);
     for (const char* broken :
          {"\x80", "\xD8", "\xE2\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\U0001F600"}) {
         Lay(std::string("a") + broken + "z");
-        EXPECT_EQ(Lines(), std::vector<std::u32string>{U"a\uFFFDz"});
+        ASSERT_EQ(layout.Glyphs().size(), 3u) << broken;
+        EXPECT_EQ(layout.Glyphs()[1].id, mark) << broken;
     }
+    // No font has Hebrew, yet its letters read from the right. As replacement marks, which are neutral, they would
+    // have taken the order of the Latin letters around them.
+    Lay("a \u05D0\u05D1 b");
+    EXPECT_EQ(Lines(), std::vector<std::u32string>{U"b\u05D1\u05D0a"});
+    EXPECT_EQ(GlyphsOf(2), std::vector{mark});
     Lay("abc ۱۲۳ گچپژ «ی» ٪؟ × \xFF\t\r", 100, TextAlignment::Left, {.bold = true});
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
         EXPECT_NE(glyph.id.index, 0) << glyph.character;
