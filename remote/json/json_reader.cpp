@@ -49,7 +49,19 @@ JsonValue NumberOrText(std::string_view text) {
     return std::string(text);
 }
 
-/// Nothing if no number begins here. There is no exponent.
+/// An 'e' or 'E', a sign if any, and digits. Without digits the 'e' is no part of the number.
+bool TakeExponent(std::string_view& rest) {
+    std::string_view exponent = rest;
+    if (!Take(exponent, "e") && !Take(exponent, "E")) return false;
+    if (!Take(exponent, "-")) Take(exponent, "+");
+    const std::size_t beforeDigits = exponent.size();
+    SkipWhile(exponent, IsDecimalDigit);
+    if (exponent.size() == beforeDigits) return false;
+    rest = exponent;
+    return true;
+}
+
+/// Nothing if no number begins here.
 std::optional<JsonValue> ParseNumber(std::string_view& rest) {
     const std::string_view start = rest;
     Take(rest, "-");
@@ -58,8 +70,9 @@ std::optional<JsonValue> ParseNumber(std::string_view& rest) {
 
     const bool hasPoint = Take(rest, ".");
     SkipWhile(rest, IsDecimalDigit);
+    const bool hasExponent = TakeExponent(rest);
     const std::string_view text = start.substr(0, start.size() - rest.size());
-    return hasPoint ? NumberOrText<float>(text) : NumberOrText<std::int32_t>(text);
+    return hasPoint || hasExponent ? NumberOrText<float>(text) : NumberOrText<std::int32_t>(text);
 }
 
 int Deeper(int depth) {

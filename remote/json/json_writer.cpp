@@ -17,7 +17,8 @@ struct Writer {
     void operator()(const JsonRecord& record) { json += record.json; }
     void operator()(const JsonValue& value) { std::visit(*this, value); }
 
-    /// Always with a point and never with an exponent, or the reader would not give the number back.
+    /// Always with a point, or the reader would take it for an integer, and never with an exponent, which readers
+    /// of older versions took for the end of the number.
     void operator()(std::floating_point auto number) {
         if (!std::isfinite(number)) return (*this)(std::monostate());
         char digits[400];  // The smallest double has 324 decimals.

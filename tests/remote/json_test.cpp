@@ -31,17 +31,29 @@ TEST_F(JsonTest, SkipsWhatItCannotRead) {
         {" \n{\"a\" 1, \"b\"\u00A0:\t[ 1 , 2 ] } ", R"({"a":1,"b":[1,2]})"},
         {R"({"a"::1,,,"b":2})", R"({"a":1,"b":2})"},
         {R"({"big":12345678901,"dash":-,"fa":۱۲,"dot":1.})", R"({"big":"12345678901","dash":"-","fa":"۱۲","dot":1.0})"},
-        {R"({"e":1e5,"k":2})", R"({"e":1,"k":2})"},
-        {R"({"l":[1e5],"m":[,1]})", R"({"l":[1,null],"m":[null,1]})"},
+        {R"({"l":[1e,2E+,3e-x],"m":[,1]})", R"({"l":[1,null,2,null,3,null],"m":[null,1]})"},
         {R"({"d":1,"x":3,"d":2})", R"({"d":2,"x":3})"},
         {R"({"w":trueish,"v":may "be","p":.5})", R"({"w":true,"v":null,"p":null})"},
         {R"({"o":{"a"}})", R"({"o":{"a":null}})"},
         {R"({"a"})", "{}"},
         {R"({"b":2,"a":"abc\)", R"({"b":2,"a":null})"},
         {R"({"o":{"a":[1},"b":2})", R"({"o":{"a":[1]},"b":2})"},
-        {R"({"o":{"a":1e5},"b":2})", R"({"o":{"a":1,"b":2}})"},
     };
     for (const auto& [json, expected] : cases) EXPECT_EQ(Rewritten(json), expected) << json;
+}
+
+TEST_F(JsonTest, ReadsExponentsAsFloatsThatFitOrElseAsText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"o":{"rate":1e-7},"after":7})", R"({"o":{"rate":0.0000001},"after":7})"},
+        {R"({"e":1e5,"p":1e-05,"E":-2.5E+3,"z":0e999,"point":1.e1})",
+         R"({"e":100000.0,"p":0.00001,"E":-2500.0,"z":0.0,"point":10.0})"},
+        {R"({"l":[1.23e47,-1e39,1e-46,1e۵],"k":2})", R"({"l":["1.23e47","-1e39","1e-46","1e۵"],"k":2})"},
+    };
+    for (const auto& [json, expected] : cases) EXPECT_EQ(Rewritten(json), expected) << json;
+    const JsonMap map = CustomJsonUtility::JsonToDictionary(R"({"t":1.4e-45})");
+    const JsonValue* tiny = map.Find("t");
+    ASSERT_TRUE(tiny && std::holds_alternative<float>(*tiny));
+    EXPECT_EQ(std::get<float>(*tiny), std::numeric_limits<float>::denorm_min());
 }
 
 TEST_F(JsonTest, GivesUpPast256Levels) {
