@@ -15,6 +15,8 @@ namespace Tolmark::Tools {
 namespace {
 
 constexpr std::size_t LongestFileName = 200;  // Characters.
+/// Characters, with the point. Anything after a later point is part of the stem, which a cut may shorten.
+constexpr std::size_t LongestExtension = 16;
 
 std::string FallbackName() {
     return fmt::format("download_{:%Y%m%d%H%M%S}.bin", fmt::gmtime(std::time(nullptr)));
@@ -74,22 +76,24 @@ std::string ExtractFileNameFromUrl(const std::string& url) {
     return segment == "\\" ? FallbackName() : SanitizeFileName(segment);
 }
 
-/// Bytes that are no UTF-8 count as forbidden too: a record could not hold such a name.
+/// Bytes that are no UTF-8 count as forbidden too: a record could not hold such a name. So do controls, which
+/// could show "invoice\u202Egpj.exe" as a picture.
 std::string ReplaceForbidden(std::string_view name) {
     std::string allowed;
     while (!name.empty()) {
         const std::string_view from = name;
         const char32_t code = engine::TakeCodePoint(name);
         const std::string_view character = from.substr(0, from.size() - name.size());
-        allowed += code == '\0' || code == '/' || !IsUtf8(character) ? "_" : character;
+        allowed += code == '/' || IsControl(code) || !IsUtf8(character) ? "_" : character;
     }
     return allowed;
 }
 
 std::string CutStem(std::string_view name) {
-    const std::string_view stem = name.substr(0, name.size() - ExtensionOf(name).size());
-    const std::string_view extension = Shorten(ExtensionOf(name), name.npos, LongestFileNameBytes);
-    const std::size_t characters = LongestFileName - std::min(engine::CountCodePoints(extension), LongestFileName);
+    std::string_view extension = ExtensionOf(name);
+    if (engine::CountCodePoints(extension) > LongestExtension) extension = {};
+    const std::string_view stem = name.substr(0, name.size() - extension.size());
+    const std::size_t characters = LongestFileName - engine::CountCodePoints(extension);
     return fmt::format("{}{}", Shorten(stem, characters, LongestFileNameBytes - extension.size()), extension);
 }
 

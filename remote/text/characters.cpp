@@ -21,6 +21,13 @@ bool IsDecimalDigit(char32_t character) {
     return std::ranges::any_of(Zeros, [=](char32_t zero) { return character >= zero && character < zero + 10; });
 }
 
+bool IsControl(char32_t character) {
+    constexpr std::u32string_view Marks = U"\u061C\u200E\u200F";
+    return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
+           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
+           Marks.find(character) != Marks.npos;
+}
+
 bool IsUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
         const bool isWrittenMark = bytes.starts_with("\uFFFD");

@@ -8,6 +8,9 @@ namespace Tolmark::Tools {
 bool IsWhiteSpace(char32_t character);
 /// Of any script.
 bool IsDecimalDigit(char32_t character);
+/// The C0 and C1 controls and the invisible marks that set the direction of text: in a name, either can make it
+/// read otherwise than it is stored.
+bool IsControl(char32_t character);
 
 bool IsUtf8(std::string_view bytes);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/text/utf8.h"
 #include "remote/text/characters.h"
 #include "tests/fuzz/fuzz.h"
 
@@ -13,10 +14,13 @@ namespace {
 using namespace Tolmark::Tools;
 
 void RequirePlainName(const std::string& name) {
-    Require(!name.empty() && name != "." && name != "..", "the name is no folder's");
-    Require(name.find('/') == name.npos && name.find('\0') == name.npos, "the name is no path");
-    Require(name.size() <= 255, "the name fits 255 bytes");
+    Require(!name.empty() && !name.starts_with('.'), "the name is neither a folder's nor hidden");
+    Require(name.find('/') == name.npos, "the name is no path");
+    Require(name.size() <= 255 && engine::CountCodePoints(name) <= 200, "the name fits 255 bytes and 200 characters");
     Require(IsUtf8(name), "the name is UTF-8");
+    for (std::string_view rest = name; !rest.empty();) {
+        Require(!IsControl(engine::TakeCodePoint(rest)), "the name holds no control and no direction mark");
+    }
 }
 
 }

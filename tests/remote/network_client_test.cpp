@@ -28,7 +28,9 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
         {R"(filename=a.png; filename="")", "my pic.png"},
         {"filename=" + Times(246, "a") + ".png", Times(196, "a") + ".png"},
         {"filename=" + Times(196, "ش") + ".png", Times(125, "ش") + ".png"},
-        {"filename=a." + Times(300, "ش"), "." + Times(127, "ش")},
+        {"filename=" + Times(250, "a") + "." + Times(15, "b"), Times(184, "a") + "." + Times(15, "b")},
+        {"filename=a." + Times(300, "b"), "a." + Times(198, "b")},
+        {"filename=a." + Times(300, "ش"), "a." + Times(126, "ش")},
         {"", "my pic.png"},
     };
     for (const auto& [header, name] : cases) {
@@ -39,6 +41,18 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
     EXPECT_THAT(ExtractFileName(R"(filename="...")", "http://host/a.png"), isFallback);
     for (const char* url : {"http://host/files/", "http://host/%5C", "http://host/a%2F..", "a.png"}) {
         EXPECT_THAT(ExtractFileName("", url), isFallback) << url;
+    }
+}
+
+TEST(DownloadName, ReplacesControlsAndDirectionMarks) {
+    EXPECT_EQ(ExtractFileName("filename*=UTF-8''invoice%E2%80%AEgpj.exe", ""), "invoice_gpj.exe");
+    EXPECT_EQ(ExtractFileName("", "http://host/%09a%E2%81%A7b.png%0A"), "_a_b.png_");
+    for (const char* control : {"\x01", "\x1F", "\x7F", "\xC2\x80", "\xC2\x9F", "\u061C", "\u200E", "\u200F", "\u202A",
+                                "\u202E", "\u2066", "\u2069"}) {
+        EXPECT_EQ(SanitizeFileName(std::string("a") + control + "b.png"), "a_b.png") << control;
+    }
+    for (const char* kept : {" ", "~", "\u00A0", "\u200D", "\u2029", "\u202F", "\u2065", "\u206A"}) {
+        EXPECT_EQ(SanitizeFileName(std::string("a") + kept + "b.png"), std::string("a") + kept + "b.png") << kept;
     }
 }
 
@@ -90,9 +104,12 @@ TEST_F(NetworkClientTest, DownloadStaysInItsFolderWhateverItIsCalled) {
     };
     download("../escaped");
     download(Times(200, "ش") + ".png");
+    download("invoice\u202Egpj.exe");
+    download("z." + Times(300, "b"));
     std::filesystem::create_directories(Home() / "data/a/b/taken");
     EXPECT_THROW(download("taken"), std::filesystem::filesystem_error);
-    EXPECT_THAT(DataFiles(), ElementsAre(Key("a/b/_escaped"), Key("a/b/" + Times(125, "ش") + ".png")));
+    EXPECT_THAT(DataFiles(), ElementsAre(Key("a/b/_escaped"), Key("a/b/invoice_gpj.exe"),
+                                         Key("a/b/z." + Times(198, "b")), Key("a/b/" + Times(125, "ش") + ".png")));
 }
 
 }
