@@ -24,7 +24,8 @@ Rect ImmediateWindows::Draw(int id, Rect rect, std::string_view label, const Win
     window.Owner().SetActive(true);
 
     RectTransform& placement = RectTransform::Of(window);
-    if (const Vector2 dragged = std::exchange(window.dragged, {}); style.isDraggable && dragged != Vector2()) {
+    if (const Vector2 dragged = std::exchange(window.dragged, {}) / canvas->GetComponent<Canvas>()->Scale();
+        style.isDraggable && dragged != Vector2()) {
         const Vector2 room = RectTransform::Find(*canvas)->Size() - rect.Size();
         rect.x = Clamp(rect.x + dragged.x, 0, room.x);
         rect.y = Clamp(rect.y - dragged.y, 0, room.y);
@@ -55,7 +56,6 @@ ImmediateWindows::Window& ImmediateWindows::Find(int id) {
         KeepAcrossScenes(*canvas);
         auto component = std::make_unique<Canvas>();
         component->sortOrder = std::numeric_limits<int>::max();
-        component->referenceHeight = 0;
         canvas->AddComponent(std::move(component));
     }
     Ref<Window>& window = windows[id];

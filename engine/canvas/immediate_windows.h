@@ -18,8 +18,8 @@ struct WindowStyle {
 ///     rect = Use<ImmediateWindows>().Draw(0, rect, text, {.color = tint});
 class ImmediateWindows final : public System {
 public:
-    /// Shows a window that holds one centred label. The rect is in screen pixels from the *top* left; the answer is
-    /// where the window is after any dragging.
+    /// Shows a window that holds one centred label. The rect is in the units of the screen UI, from the *top* left, so
+    /// that a window keeps clear of the controls on any screen; the answer is where it is after any dragging.
     Rect Draw(int id, Rect rect, std::string_view label, const WindowStyle& style = {});
 
 private:

@@ -1,11 +1,13 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/on_screen_controls.h"
+#include "engine/canvas/localization/localized_text.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "game/hud/car_status_ui.h"
 #include "game/panels/error.h"
 #include "tests/game/city_test.h"
 #include "vehicles/car/realistic_car_strategy.h"
+#include "world/diagnostics/fps_display.h"
 
 namespace {
 
@@ -20,27 +22,34 @@ bool Overlap(const Rect& a, const Rect& b, float slack) {
 
 using HudTest = test::CityTest;
 
-TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreen) {
+TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreenInBothLanguages) {
     LoadCity();
+    First<FPSDisplay>().SetEnabled(true);
     const std::vector<std::vector<const char*>> modes{
         {"Hud/OnFoot", "Hud/OnFoot/Doors/EnterCar", "Hud/OnFoot/Doors/EnterHelicopter"},
         {"Hud/Car", "Hud/Aboard"},
         {"Hud/Helicopter", "Hud/Aboard"}};
-    for (const float width : {960.0f, 1280.0f, 1600.0f}) {
-        engine::SetScreenSize({width, 720});
-        for (const auto& mode : modes) {
-            for (const char* path : mode) Find(path).SetActive(true);
-            RunFrames();
-            for (const auto& control : Find("Hud").GetComponentsInChildren<engine::Selectable>()) {
-                SCOPED_TRACE(fmt::format("{} at {}", control->Name(), width));
-                const Rect bounds = engine::RectTransform::Of(*control).ScreenBounds();
-                EXPECT_GE(std::min(bounds.width, bounds.height),
-                          engine::Ref<engine::OnScreenControl>::Cast(control) ? 96 : 64);
-                EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.Max().x <= width && bounds.Max().y <= 720);
-                EXPECT_FALSE(Overlap(bounds, {width / 2 - 180, 190, 360, 400}, 0));
-                EXPECT_TRUE(engine::Use<engine::CanvasSystem>().HitTest(bounds.Center())->IsWithin(control->Owner()));
+    for (const int language : {0, 1}) {
+        First<engine::LanguageSwitch>().SetLanguageIndex(language);
+        for (const float width : {960.0f, 1280.0f, 1600.0f}) {
+            engine::SetScreenSize({width, 720});
+            for (const auto& mode : modes) {
+                for (const char* path : mode) Find(path).SetActive(true);
+                RunFrames();
+                const Rect frameRate = engine::RectTransform::Of(Find("Windows/Window").GetTransform()).ScreenBounds();
+                for (const auto& control : Find("Hud").GetComponentsInChildren<engine::Selectable>()) {
+                    SCOPED_TRACE(fmt::format("{} at {} in language {}", control->Name(), width, language));
+                    const Rect bounds = engine::RectTransform::Of(*control).ScreenBounds();
+                    EXPECT_GE(std::min(bounds.width, bounds.height),
+                              engine::Ref<engine::OnScreenControl>::Cast(control) ? 96 : 64);
+                    EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.Max().x <= width && bounds.Max().y <= 720);
+                    EXPECT_FALSE(Overlap(bounds, {width / 2 - 180, 190, 360, 400}, 0));
+                    EXPECT_FALSE(Overlap(bounds, frameRate, 0));
+                    EXPECT_TRUE(
+                        engine::Use<engine::CanvasSystem>().HitTest(bounds.Center())->IsWithin(control->Owner()));
+                }
+                for (const char* path : mode) Find(path).SetActive(false);
             }
-            for (const char* path : mode) Find(path).SetActive(false);
         }
     }
 }

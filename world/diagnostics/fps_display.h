@@ -20,7 +20,7 @@ private:
     engine::Routine KeepRefreshing();
     void Refresh();
 
-    engine::Rect startRect{10, 10, 220, 90};  ///< Screen pixels from the top left.
+    engine::Rect startRect{10, 10, 220, 90};  ///< Units of the screen UI, from the top left.
     bool updateColor = true;
     bool allowDrag = true;
     float frequency = 0.5f;  ///< Seconds between readings.

@@ -91,8 +91,21 @@ TEST_F(Drawing, ImmediateWindowIsDraggedAndGoesWhenNotDrawn) {
     Touch(0, {150, 600});
     draw();
     EXPECT_EQ(rect, (Rect{60, 60, 220, 90}));
+    Lift(0);
     RunFrames(2);
     EXPECT_TRUE(Paint().Vertices().empty());
+
+    // On a screen twice as high it keeps its place among the controls, and follows the finger at half the units.
+    SetScreenSize({2560, 1440});
+    draw();
+    RunFrames();
+    draw();
+    Touch(0, {200, 1200});
+    EXPECT_THAT(PaintedArea(), test::IsRect(120, 1140, 440, 180));
+    draw();
+    Touch(0, {300, 1000});
+    draw();
+    EXPECT_EQ(rect, (Rect{110, 160, 220, 90}));
 }
 
 TEST_F(Drawing, TwoVideosOfOneTemplateShowTheirOwnPictures) {
