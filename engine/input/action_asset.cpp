@@ -1,6 +1,7 @@
 #include "engine/input/action_asset.h"
 
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,9 @@ using nlohmann::json;
 
 const std::map<std::string, ActionType, std::less<>> ActionTypes{
     {"Button", ActionType::Button}, {"Value", ActionType::Value}, {"PassThrough", ActionType::PassThrough}};
+
+/// "WhileHeld" passes its "value" on while one of its "button"s is pressed.
+const std::set<std::string, std::less<>> Composites{"2DVector", "1DAxis", "WhileHeld"};
 
 /// The parts of composites, and the directions of sticks.
 const std::map<std::string, Vector3, std::less<>> Directions{{"up", {0, 1, 0}},        {"down", {0, -1, 0}},
@@ -64,12 +68,18 @@ void ReadBinding(const json& entry, std::vector<Binding>& bindings) {
     const std::string path = entry.at("path");
     const float scale = ReadScale(entry.value("processors", ""));
     if (entry.value("isComposite", false)) {
-        if (path != "2DVector" && path != "1DAxis") throw ArgumentError("There is no composite \"" + path + "\".");
+        if (!Composites.contains(path)) throw ArgumentError("There is no composite \"" + path + "\".");
         bindings.push_back({.scale = scale});
     } else if (entry.value("isPartOfComposite", false)) {
         if (bindings.empty()) throw ArgumentError("The part \"" + path + "\" follows no composite.");
-        const Vector3 direction = LookUp(Directions, entry.at("name").get<std::string>(), "part");
-        std::ranges::copy(ReadSources(path, direction), std::back_inserter(bindings.back().sources));
+        const std::string part = entry.at("name");
+        Binding& composite = bindings.back();
+        if (part == "button") {
+            for (const BindingSource& source : ReadSources(path, {})) composite.heldButtons.push_back(source.control);
+        } else {
+            const Vector3 direction = part == "value" ? Vector3() : LookUp(Directions, part, "part");
+            std::ranges::copy(ReadSources(path, direction), std::back_inserter(composite.sources));
+        }
     } else {
         for (const BindingSource& source : ReadSources(path, {})) bindings.push_back({{source}, scale});
     }

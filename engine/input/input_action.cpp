@@ -1,5 +1,7 @@
 #include "engine/input/input_action.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/input_devices.h"
 
@@ -19,6 +21,9 @@ InputAction::Reading InputAction::Read(const Binding& binding) {
         if (!reading.control || control->changeIndex > reading.control->changeIndex) reading.control = control;
     }
     reading.value = positive + negative;
+    if (!binding.heldButtons.empty() && std::ranges::none_of(binding.heldButtons, &Control::IsPressed)) {
+        reading.value = {};
+    }
 
     // Two keys together point diagonally, but no further than one.
     const bool isComposite = binding.sources.size() > 1;
@@ -45,6 +50,7 @@ std::uint64_t InputAction::LatestChange() const {
     std::uint64_t latest = 0;
     for (const Binding& binding : bindings) {
         for (const BindingSource& source : binding.sources) latest = std::max(latest, source.control->changeIndex);
+        for (const Control* button : binding.heldButtons) latest = std::max(latest, button->changeIndex);
     }
     return latest;
 }

@@ -39,6 +39,7 @@ struct BindingSource {
 struct Binding {
     std::vector<BindingSource> sources;
     float scale = 1;
+    std::vector<const Control*> heldButtons;  ///< Unless one of these is pressed, the binding reads zero.
 };
 
 /// Something that the player can do. Of several bindings the strongest wins, and among equals the latest.

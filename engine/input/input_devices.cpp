@@ -8,7 +8,10 @@ InputDevices& Devices() {
     return Use<InputDevices>();
 }
 
-InputDevices::InputDevices() : relativeControls{&controls.Get("<Mouse>/delta"), &controls.Get("<Mouse>/scroll")} {
+InputDevices::InputDevices()
+    : relativeControls{&controls.Get("<Mouse>/delta"), &controls.Get("<Mouse>/scroll")},
+      pointerPosition(controls.Get("<Mouse>/position")),
+      rightButton(controls.Get("<Mouse>/rightButton")) {
     for (int slot = 0; slot < TouchSlotCount; ++slot) {
         const auto get = [&](const char* name) {
             return &controls.Get(fmt::format("<Touchscreen>/touch{}/{}", slot, name));
@@ -97,6 +100,7 @@ bool InputDevices::Apply(const Event& event) {
 
     Control& control = *event.control;
     Vector3& side = event.isOnScreen ? control.onScreen : control.real;
+    if (&control == &pointerPosition && IsPointerCaptured()) return true;
     if (std::ranges::count(relativeControls, &control) > 0) {
         Set(control, side, side + event.value);
     } else if (control.device != Device::Accelerometer || isAccelerometerEnabled) {

@@ -56,6 +56,10 @@ public:
     bool IsTyping() const { return isTyping; }
     void SetTyping(bool value);
 
+    /// While the mouse's right button is held its pointer is captured, for looking around: the system hides it and
+    /// reports motion past the window's edges, and its position stays where the button went down.
+    bool IsPointerCaptured() const { return rightButton.real.x >= PressPoint; }
+
     /// The accelerometer reads in g, and reports nothing until it is enabled.
     bool IsAccelerometerEnabled() const { return isAccelerometerEnabled; }
     void SetAccelerometerEnabled(bool value);
@@ -90,6 +94,8 @@ private:
 
     ControlTable controls;
     std::array<Control*, 2> relativeControls;
+    const Control& pointerPosition;
+    const Control& rightButton;
     std::array<TouchControls, TouchSlotCount> touchControls{};
     std::array<Touch, TouchSlotCount> touches;
     std::vector<Event> queue;

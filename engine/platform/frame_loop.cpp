@@ -24,6 +24,7 @@ bool LosesFocus(const SDL_Event& event) {
 
 /// False once the game is to quit.
 bool TakeEvents(InputFeed& input) {
+    input.FollowPointerCapture();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
         if (event.type == SDL_APP_LOWMEMORY) Guarded(nullptr, [] { World::Current().lowMemory.Raise(); });

@@ -78,6 +78,17 @@ void InputFeed::TakeMouseButton(const SDL_MouseButtonEvent& event) {
     Devices().FeedButton(Devices().GetControl(Buttons.at(event.button - SDL_BUTTON_LEFT)), event.state == SDL_PRESSED);
 }
 
+void InputFeed::FollowPointerCapture() {
+    if (std::exchange(isPointerCaptured, Devices().IsPointerCaptured()) == isPointerCaptured) return;
+    SDL_SetRelativeMouseMode(isPointerCaptured ? SDL_TRUE : SDL_FALSE);
+    if (!isPointerCaptured) {
+        const Vector2 position = Devices().GetControl("<Mouse>/position").Value();
+        const Vector2 fromTop = Vector2(position.x, static_cast<float>(ScreenSize().y) - position.y);
+        const glm::ivec2 point = glm::floor(fromTop / window.PixelsPerPoint());
+        SDL_WarpMouseInWindow(nullptr, point.x, point.y);
+    }
+}
+
 void InputFeed::MoveMouse(int x, int y) {
     const Vector2 fromTop = (Vector2(x, y) + 0.5f) * window.PixelsPerPoint();
     Feed("<Mouse>/position", {fromTop.x, static_cast<float>(ScreenSize().y) - fromTop.y});

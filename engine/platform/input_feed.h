@@ -17,6 +17,8 @@ public:
     explicit InputFeed(const Window& eventWindow);
 
     void Take(const SDL_Event& event);
+    /// Captures the pointer while the devices say so, and shows it again where it went down. Once a frame.
+    void FollowPointerCapture();
 
 private:
     struct Finger {
@@ -36,6 +38,7 @@ private:
     std::array<const Control*, SDL_NUM_SCANCODES> keys{};
     std::array<std::optional<Finger>, TouchSlotCount> fingers;  ///< By slot.
     PadFeed pads;
+    bool isPointerCaptured = false;
 };
 
 }

@@ -81,13 +81,35 @@ TEST_F(ActionsTest, TheStrongestBindingWinsAndLosingFocusReleasesAll) {
     EXPECT_EQ(HeardInFrame().back(), "canceled 0 0");
 }
 
-TEST_F(ActionsTest, DeltasAddUpWithinAFrameAndReturnToZero) {
+TEST_F(ActionsTest, TheMouseLooksWhileItsRightButtonIsHeldWithItsPointerCaptured) {
     Watch("Camera", "Look");
     const Control& delta = Devices().GetControl("<Mouse>/delta");
+    const Control& position = Devices().GetControl("<Mouse>/position");
+    const Control& rightButton = Devices().GetControl("<Mouse>/rightButton");
+    Devices().Feed(position, {100, 200, 0});
+    Devices().Feed(delta, {5, 0, 0});
+    EXPECT_THAT(HeardInFrame(), IsEmpty());
+
+    // Deltas add up within a frame and return to zero; the pointer stays where the button went down.
+    Devices().FeedButton(rightButton, true);
+    EXPECT_THAT(HeardInFrame(), IsEmpty());
+    EXPECT_TRUE(Devices().IsPointerCaptured());
     Devices().Feed(delta, {3, 0, 0});
+    Devices().Feed(position, {900, 200, 0});
     Devices().Feed(delta, {4, 1, 0});
     EXPECT_THAT(HeardInFrame(), ElementsAre("started 7 1", "performed 7 1"));
+    EXPECT_EQ(position.Value(), Vector3(100, 200, 0));
     EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+
+    // Letting go in mid-motion stops the look at once.
+    Devices().Feed(delta, {6, 0, 0});
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started 6 0", "performed 6 0"));
+    Devices().Feed(delta, {6, 0, 0});
+    Devices().FeedButton(rightButton, false);
+    Devices().Feed(position, {900, 200, 0});
+    EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
+    EXPECT_FALSE(Devices().IsPointerCaptured());
+    EXPECT_EQ(position.Value(), Vector3(900, 200, 0));
 }
 
 TEST_F(ActionsTest, OnlyActionsWithTheInitialCheckSeeWhatIsHeldWhenEnabled) {
