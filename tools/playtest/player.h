@@ -47,6 +47,8 @@ public:
     void ResizeScreen(glm::ivec2 size);
 
     const std::vector<std::string>& Errors() const { return errors; }
+    /// Where the system's mouse pointer is, in screen pixels: what has been fed, if not yet applied.
+    engine::Vector2& MousePointer() { return mousePointer; }
 
 private:
     void Record(const engine::LogMessage& message);
@@ -56,6 +58,7 @@ private:
     engine::World world;
     std::optional<Display> display;
     bool hasTriedWindow = false;
+    engine::Vector2 mousePointer;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/canvas/pointer/pointer_router.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input_devices.h"
+#include "engine/platform/screen.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/value_path.h"
 
@@ -53,6 +54,42 @@ Json Tap(Player& player, Arguments& arguments) {
     return {};
 }
 
+/// Moves the mouse as the system would: a free pointer stops at the screen's edges, a captured one stays put.
+void MoveMouse(Player& player, engine::Vector2 motion) {
+    auto& devices = engine::Devices();
+    engine::Vector2& pointer = player.MousePointer();
+    if (!devices.IsPointerCaptured()) {
+        const engine::Vector2 moved =
+            glm::clamp(pointer + motion, engine::Vector2(0.5f), engine::Vector2(engine::ScreenSize()) - 0.5f);
+        motion = moved - std::exchange(pointer, moved);
+        devices.Feed(devices.GetControl("<Mouse>/position"), {pointer, 0});
+    }
+    devices.Feed(devices.GetControl("<Mouse>/delta"), {motion, 0});
+}
+
+Json Mouse(Player& player, Arguments& arguments) {
+    if (arguments.Take("to")) {
+        const SceneObject& object = FindObject(arguments.Word());
+        engine::Use<engine::CanvasSystem>().UpdateLayout();
+        const engine::Vector2 middle = engine::RectTransform::Of(object.GetTransform()).ScreenBounds().Center();
+        MoveMouse(player, middle - player.MousePointer());
+    } else if (arguments.Take("by")) {
+        const engine::Vector2 motion{arguments.Number(), arguments.Number()};
+        const int frames = arguments.IsEmpty() ? 0 : engine::RoundToInt(arguments.Number() / Player::FrameSeconds);
+        if (frames <= 0) MoveMouse(player, motion);
+        for (int i = 0; i < frames; ++i) {
+            MoveMouse(player, motion / static_cast<float>(frames));
+            player.RunFrame();
+        }
+    } else {
+        const engine::Control& button = engine::Devices().GetControl("<Mouse>/" + arguments.Word() + "Button");
+        const bool isDown = arguments.Take("down");
+        if (!isDown && !arguments.Take("up")) throw engine::ArgumentError("A button goes \"down\" or \"up\".");
+        engine::Devices().FeedButton(button, isDown);
+    }
+    return {};
+}
+
 Json Press(Player&, Arguments& arguments) {
     const auto button = FindObject(arguments.Word()).GetComponent<engine::Button>();
     if (!button) throw engine::ArgumentError("That is no button.");
@@ -68,7 +105,7 @@ Json TypeText(Player&, Arguments& arguments) {
 }
 
 void AddUiCommands(CommandTable& commands) {
-    commands.insert({{"tap", Tap}, {"press", Press}, {"type", TypeText}});
+    commands.insert({{"tap", Tap}, {"mouse", Mouse}, {"press", Press}, {"type", TypeText}});
 }
 
 }
