@@ -20,9 +20,13 @@ bool Overlap(const Rect& a, const Rect& b, float slack) {
     return shared.x > slack && shared.y > slack;
 }
 
+Rect BoundsOf(const engine::SceneObject& object) {
+    return engine::RectTransform::Find(object)->ScreenBounds();
+}
+
 using HudTest = test::CityTest;
 
-TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreenInBothLanguages) {
+TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleAndTheFrameRateClearOnEveryScreenInBothLanguages) {
     LoadCity();
     First<FPSDisplay>().SetEnabled(true);
     const std::vector<std::vector<const char*>> modes{
@@ -36,10 +40,10 @@ TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreenInBo
             for (const auto& mode : modes) {
                 for (const char* path : mode) Find(path).SetActive(true);
                 RunFrames();
-                const Rect frameRate = engine::RectTransform::Of(Find("Windows/Window").GetTransform()).ScreenBounds();
+                const Rect frameRate = BoundsOf(Find("Windows/Window"));
                 for (const auto& control : Find("Hud").GetComponentsInChildren<engine::Selectable>()) {
                     SCOPED_TRACE(fmt::format("{} at {} in language {}", control->Name(), width, language));
-                    const Rect bounds = engine::RectTransform::Of(*control).ScreenBounds();
+                    const Rect bounds = BoundsOf(control->Owner());
                     EXPECT_GE(std::min(bounds.width, bounds.height),
                               engine::Ref<engine::OnScreenControl>::Cast(control) ? 96 : 64);
                     EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.Max().x <= width && bounds.Max().y <= 720);
@@ -49,6 +53,15 @@ TEST_F(HudTest, ControlsAreLargeReachableAndLeaveTheMiddleClearOnEveryScreenInBo
                         engine::Use<engine::CanvasSystem>().HitTest(bounds.Center())->IsWithin(control->Owner()));
                 }
                 for (const char* path : mode) Find(path).SetActive(false);
+            }
+            for (const char* panel : {"Panels/Menu", "Panels/GodMode", "Panels/Tuning", "Panels/Message"}) {
+                Find(panel).SetActive(true);
+                RunFrames();
+                for (const auto& control : Find(panel).GetComponentsInChildren<engine::Selectable>()) {
+                    SCOPED_TRACE(fmt::format("{} of {} at {} in language {}", control->Name(), panel, width, language));
+                    EXPECT_FALSE(Overlap(BoundsOf(control->Owner()), BoundsOf(Find("Windows/Window")), 0));
+                }
+                Find(panel).SetActive(false);
             }
         }
     }

@@ -82,30 +82,24 @@ TEST_F(Drawing, TextSurvivesTheAtlasFillingUpInMidFrame) {
 }
 
 TEST_F(Drawing, ImmediateWindowIsDraggedAndGoesWhenNotDrawn) {
-    Rect rect{10, 10, 220, 90};
-    const auto draw = [&] { rect = Use<ImmediateWindows>().Draw(0, rect, "60.0"); };
-    draw();
-    Touch(0, {100, 650});
-    EXPECT_THAT(PaintedArea(), test::IsRect(10, 620, 220, 90));
-    draw();
-    Touch(0, {150, 600});
-    draw();
-    EXPECT_EQ(rect, (Rect{60, 60, 220, 90}));
-    Lift(0);
-    RunFrames(2);
-    EXPECT_TRUE(Paint().Vertices().empty());
-
     // On a screen twice as high it keeps its place among the controls, and follows the finger at half the units.
-    SetScreenSize({2560, 1440});
-    draw();
-    RunFrames();
-    draw();
-    Touch(0, {200, 1200});
-    EXPECT_THAT(PaintedArea(), test::IsRect(120, 1140, 440, 180));
-    draw();
-    Touch(0, {300, 1000});
-    draw();
-    EXPECT_EQ(rect, (Rect{110, 160, 220, 90}));
+    for (const float scale : {1.0f, 2.0f}) {
+        SetScreenSize(glm::ivec2(Vector2(1280, 720) * scale));
+        Rect rect{10, 10, 220, 90};
+        const auto draw = [&] { rect = Use<ImmediateWindows>().Draw(0, rect, "60.0"); };
+        draw();
+        RunFrames();  // Lays the new screen out.
+        draw();
+        Touch(0, Vector2(100, 650) * scale);
+        EXPECT_THAT(PaintedArea(), test::IsRect(10 * scale, 620 * scale, 220 * scale, 90 * scale));
+        draw();
+        Touch(0, Vector2(150, 600) * scale);
+        draw();
+        EXPECT_EQ(rect, (Rect{60, 60, 220, 90}));
+        Lift(0);
+        RunFrames(2);
+        EXPECT_TRUE(Paint().Vertices().empty());
+    }
 }
 
 TEST_F(Drawing, TwoVideosOfOneTemplateShowTheirOwnPictures) {
