@@ -62,6 +62,19 @@ TEST_F(ObjectSpawnerTest, ADistantObjectGoesOnlyOutOfViewAndIsReused) {
     EXPECT_EQ(engine::FindTagged("Rare"), object);
 }
 
+TEST_F(ObjectSpawnerTest, OneThatFellOutOfTheWorldGoesBackEvenInView) {
+    Load(R"("Prefabs": [["common"]], "MaxConcurrentObjects": 1)");
+    RunFrames(2);
+    const auto object = engine::FindTagged("Common");
+    object->GetTransform().SetPosition({0, -40, 60});
+    RunFrames(2);
+    EXPECT_TRUE(object->IsActive());
+
+    object->GetTransform().SetPosition({0, -400, 600});
+    RunFrames();
+    EXPECT_FALSE(object->IsActive());
+}
+
 TEST_F(ObjectSpawnerTest, ReplacesWhatOthersDestroyAndGivesAllBackOnLowMemory) {
     Load(R"("Prefabs": [["rare"]], "MaxConcurrentObjects": 4, "MaxPoolSize": 1)");
     RunFrames(10);

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
+#include "world/helpers/fallen_out.h"
 #include "world/memory/memory_guard.h"
 
 namespace Logic::ObjectSpawning {
@@ -125,8 +126,11 @@ void ObjectSpawner::Spawn(const Prefab& prefab, Vector3 position) {
 }
 
 void ObjectSpawner::DespawnDistant() {
+    // One that has fallen out of the world would not come back into reach, in view or not.
     const auto isOutOfReach = [this](Vector3 position) {
-        return glm::distance(position, targetTransform->Position()) > data->DespawnRange && IsOutsideViewCone(position);
+        return Global::HasFallenOut(position) ||
+               (glm::distance(position, targetTransform->Position()) > data->DespawnRange &&
+                IsOutsideViewCone(position));
     };
     for (std::size_t i = activeObjects.size(); i-- > 0;) {
         const auto& instance = activeObjects.at(i).GameObject;
