@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 
 #include "control/player/basic_movement_strategy.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/storage/preferences.h"
 #include "game/panels/god_ui.h"
 
@@ -8,6 +9,17 @@ namespace Logic::Game {
 namespace {
 
 constexpr float SmallScale = 0.2f;
+
+/// Nothing of the motion that the object had where it was comes along, not even its wheels' roll. The rotation stays.
+void MoveAtRest(engine::Transform& transform, engine::Vector3 position) {
+    transform.SetPosition(position);
+    const engine::SceneObject& object = transform.Owner();
+    if (const auto body = object.GetComponent<engine::Rigidbody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    for (const auto& wheel : object.GetComponentsInChildren<engine::WheelCollider>()) wheel->SetRpm(0);
+}
 
 }
 
@@ -128,13 +140,13 @@ engine::Vector3 GameManager::GetPlayerForward() const {
 
 void GameManager::SpawnCar() {
     const engine::Vector3 position = GetPlayerForward() + carForwardOffset;
-    carInstance ? carInstance->GetTransform().SetPosition(position) : PlaceNewCar(position);
+    carInstance ? MoveAtRest(carInstance->GetTransform(), position) : PlaceNewCar(position);
 }
 
 void GameManager::SpawnHelicopter() {
     const engine::Vector3 position = GetPlayerForward() + helicopterForwardOffset;
     if (helicopterInstance) {
-        helicopterInstance->GetTransform().SetPosition(position);
+        MoveAtRest(helicopterInstance->GetTransform(), position);
     } else {
         helicopterInstance = engine::Instantiate(*helicopter, position, {});
     }

@@ -50,10 +50,14 @@ void WheelCollider::Describe(TypeBuilder<WheelCollider>& type) {
         .State("motorTorque", &WheelCollider::motorTorque, &WheelCollider::SetMotorTorque)
         .State("brakeTorque", &WheelCollider::brakeTorque, &WheelCollider::SetBrakeTorque)
         .State("steerAngle", &WheelCollider::steerAngle, &WheelCollider::SetSteerAngle)
-        .Property("rpm", &WheelCollider::Rpm)
+        .Property("rpm", &WheelCollider::Rpm, &WheelCollider::SetRpm)
         .Property("isGrounded", &WheelCollider::IsGrounded)
         .Property("forwardSlip", &WheelCollider::ForwardSlip)
         .Property("sidewaysSlip", &WheelCollider::SidewaysSlip);
+}
+
+void WheelCollider::SetRpm(float value) {
+    if (guard.Finite("rpm", value)) spin = value * Pi / 30;
 }
 
 void WheelCollider::SetMass(float value) {

@@ -79,6 +79,8 @@ public:
     void SetSteerAngle(float value);
 
     float Rpm() const { return spin * 30 / Pi; }
+    /// For a wheel that is put down elsewhere: 0 stops it.
+    void SetRpm(float value);
     bool IsGrounded() const { return contact.has_value(); }
     /// As of the last step; nothing while the wheel is in the air.
     const std::optional<WheelContact>& Contact() const { return contact; }
