@@ -4,6 +4,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/storage/preferences.h"
 #include "game/panels/god_ui.h"
+#include "world/helpers/fallen_out.h"
 
 namespace Logic::Game {
 namespace {
@@ -19,6 +20,16 @@ void MoveAtRest(engine::Transform& transform, engine::Vector3 position) {
         body->SetAngularVelocity({});
     }
     for (const auto& wheel : object.GetComponentsInChildren<engine::WheelCollider>()) wheel->SetRpm(0);
+}
+
+bool HasFallenOut(const engine::Ref<engine::SceneObject>& object) {
+    return object && Global::HasFallenOut(object->GetTransform().Position());
+}
+
+/// A vehicle tumbles as it falls; it comes back on its wheels, with its heading.
+void TurnUpright(const engine::Ref<engine::SceneObject>& vehicle) {
+    engine::Transform& transform = vehicle->GetTransform();
+    transform.SetEulerAngles({0, transform.EulerAngles().y, 0});
 }
 
 }
@@ -51,6 +62,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
         .Field("highJumpToggle", &GameManager::highJumpToggle)
         .Field("smallToggle", &GameManager::smallToggle)
         .State("playerTransform", &GameManager::playerTransform)
+        .State("playerStart", &GameManager::playerStart)
         .State("originalJump", &GameManager::originalJump)
         .State("selectedCar", &GameManager::selectedCar)
         .State("carInstance", &GameManager::carInstance)
@@ -94,6 +106,7 @@ void GameManager::ResetControls() const {
 
 void GameManager::FindPlayer() {
     playerTransform = engine::FindFirst<Player::BasicMovementStrategy>()->GetTransform().Root();
+    playerStart = playerTransform->Position();
     for (const auto& spawner : {zibSpawner, oskelSpawner, gorbleSpawner}) spawner->SetTargetTransform(playerTransform);
 }
 
@@ -136,6 +149,20 @@ void GameManager::AttachActions() {
 
 engine::Vector3 GameManager::GetPlayerForward() const {
     return playerTransform->Position() + playerTransform->Forward() * forwardDistance;
+}
+
+void GameManager::OnFrame(float /*dt*/) {
+    if (!playerTransform) return;  // a duplicate, on its way out
+    // The player first, so that the vehicle that it rides comes back in front of it, not where it fell.
+    if (Global::HasFallenOut(playerTransform->Position())) MoveAtRest(*playerTransform, playerStart);
+    if (HasFallenOut(carInstance)) {
+        SpawnCar();
+        TurnUpright(carInstance);
+    }
+    if (HasFallenOut(helicopterInstance)) {
+        SpawnHelicopter();
+        TurnUpright(helicopterInstance);
+    }
 }
 
 void GameManager::SpawnCar() {

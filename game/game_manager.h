@@ -16,7 +16,8 @@
 namespace Logic::Game {
 
 /// Sets the city's play up when it is created: it places the car and the helicopter in front of the player, and
-/// attaches its actions to the HUD's controls. Every scene reference is required.
+/// attaches its actions to the HUD's controls. Every scene reference is required. Later it brings the player, the car
+/// and the helicopter back when they fall out of the world.
 class GameManager final : public Global::Singleton<GameManager> {
 public:
     static void Describe(engine::TypeBuilder<GameManager>& type);
@@ -24,6 +25,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// Brings back whatever of the player's has fallen out of the world.
+    void OnFrame(float dt) override;
 
     void ResetControls() const;
     void FindPlayer();
@@ -64,6 +67,7 @@ private:
         smallToggle;
 
     engine::Ref<engine::Transform> playerTransform;
+    engine::Vector3 playerStart;  ///< On the square; where a player who fell out comes back.
     float originalJump = 0;
     engine::Ref<engine::Template> selectedCar;
     engine::Ref<engine::SceneObject> carInstance;
