@@ -115,6 +115,26 @@ TEST_F(RealisticCar, TheHandbrakeReplacesTheRearShareOfTheFootBrake) {
     EXPECT_THAT(forces.Take(), ElementsAre(3000, 3000, 1000));
 }
 
+TEST_F(RealisticCar, AbsFreesLockedWheelsButLeavesAHeldHandbrakeAlone) {
+    AccelerateTo(80);
+    car->SetThrottle(0);
+    car->SetBrake(1);
+    car->SetHandBrake(true);
+    const auto countReleases = [&](const std::string& corner, double seconds) {
+        int released = 0;
+        for (const double end = Time().Now() + seconds; Time().Now() < end;) {
+            RunSteps();
+            released += Wheel(corner).BrakeTorque() == 0;
+        }
+        return released;
+    };
+    EXPECT_GT(countReleases("FL", 0.5), 5);
+    EXPECT_EQ(countReleases("RL", 0.5), 0);
+    car->SetHandBrake(false);
+    EXPECT_GT(countReleases("RL", 0.5), 5);
+    EXPECT_GT(Speed(), 10);
+}
+
 TEST_F(RealisticCar, WheelsAreSidedByTheCentreOfMass) {
     const CarController& frame = First<CarController>();
     const auto names = [&](WheelSide side) {

@@ -1,5 +1,7 @@
 // The realistic strategy's steering, brakes, driving aids and aerodynamics.
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "vehicles/car/realistic_car_strategy.h"
 #include "vehicles/vehicle_math.h"
@@ -56,6 +58,8 @@ void RealisticCarStrategy::ApplyTractionControl() {
 
 void RealisticCarStrategy::ApplyAbs() {
     for (const auto& wheel : allWheels) {
+        // A held handbrake is meant to lock its wheels.
+        if (isHandbrakeActive && std::ranges::find(handBrakeWheels, wheel) != handBrakeWheels.end()) continue;
         if (wheel->ForwardSlip() >= data->absThreshold) wheel->SetBrakeTorque(0);
     }
 }

@@ -1,0 +1,81 @@
+// The shipped car's brakes on the city's streets, driven by the keys.
+
+#include "engine/physics/wheel_collider.h"
+#include "tests/game/city_test.h"
+#include "vehicles/car/realistic_car_strategy.h"
+#include "world/spawning/object_spawner.h"
+
+namespace {
+
+using Logic::Vehicle::Car::RealisticCarStrategy;
+
+/// The parameter is the fixed step.
+class BrakingTest : public test::CityTest, public testing::WithParamInterface<float> {
+protected:
+    /// Gets in and drives south on the street along x = 70, on the lane where no traffic comes, up to that speed.
+    RealisticCarStrategy& DriveSouthAt(float speed) {
+        LoadCity();
+        engine::Time().SetFixedStep(GetParam());
+        First<Logic::ObjectSpawning::ObjectSpawner>().SetEnabled(false);
+        Find("Player").GetTransform().SetPosition(Find("Sedan/Door").GetTransform().Position());
+        RunSeconds(0.2);
+        Hold("x", 0.1);
+        Find("Sedan").GetTransform().SetPositionAndRotation({67.75f, 0.2f, 60}, engine::FromEuler({0, 180, 0}));
+        RunSeconds(1);
+
+        auto& car = First<RealisticCarStrategy>();
+        SetKey("w", true);
+        while (car.CurrentSpeed() < speed && engine::Time().Now() < 20) RunFrames();
+        SetKey("w", false);
+        EXPECT_GE(car.CurrentSpeed(), speed);
+        return car;
+    }
+
+    static void SetKey(const std::string& key, bool isDown) {
+        engine::Devices().FeedButton(engine::Devices().GetControl("<Keyboard>/" + key), isDown);
+    }
+
+    static engine::WheelCollider& Wheel(const std::string& corner) {
+        return At<engine::WheelCollider>("Sedan/Wheel" + corner);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(AtEachStep, BrakingTest, testing::Values(0.01f, 0.02f));
+
+TEST_P(BrakingTest, AFullStopFromNinetyLetsGoOfAWheelAndStaysShort) {
+    RealisticCarStrategy& car = DriveSouthAt(90);
+    const engine::Vector3 start = Find("Sedan").GetTransform().Position();
+    SetKey("s", true);
+    int releases = 0;
+    while (car.CurrentGear() != 0 && engine::Time().Now() < 30) {
+        RunSteps();
+        for (const char* corner : {"FL", "FR", "RL", "RR"}) releases += Wheel(corner).BrakeTorque() == 0;
+    }
+    SetKey("s", false);
+    EXPECT_GT(releases, 0);
+    const engine::Vector3 travel = Find("Sedan").GetTransform().Position() - start;
+    EXPECT_LT(-travel.z, 32);
+    EXPECT_NEAR(travel.x, 0, 0.1f);
+}
+
+TEST_P(BrakingTest, TheHandbrakeAtSpeedHoldsTheRearWheelsForAsLongAsItIsHeld) {
+    RealisticCarStrategy& car = DriveSouthAt(90);
+    SetKey("space", true);
+    RunFrames();
+    const float torque = car.CarData()->handBrakeTorque;
+    const double start = engine::Time().Now();
+    while (engine::Time().Now() < start + 1.5) {
+        RunSteps();
+        ASSERT_EQ(Wheel("RL").BrakeTorque(), torque) << car.CurrentSpeed() << " km/h";
+        ASSERT_EQ(Wheel("RR").BrakeTorque(), torque) << car.CurrentSpeed() << " km/h";
+        // It takes a few hundredths of a second to stop the wheel.
+        if (engine::Time().Now() > start + 0.1) {
+            ASSERT_EQ(Wheel("RL").Rpm(), 0) << car.CurrentSpeed() << " km/h";
+        }
+    }
+    EXPECT_GT(car.CurrentSpeed(), 30);
+    SetKey("space", false);
+    RunFrames(2);
+    EXPECT_EQ(Wheel("RL").BrakeTorque(), 0);
+}
+
+}
