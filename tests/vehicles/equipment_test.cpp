@@ -11,6 +11,7 @@
 #include "engine/render/trail_renderer.h"
 #include "foundation/events/typed_channels.h"
 #include "tests/vehicles/track_fixture.h"
+#include "vehicles/addons/car_nitrous.h"
 #include "vehicles/ai/car_ai_controller.h"
 #include "vehicles/damage/advanced_vehicle_damage.h"
 #include "vehicles/damage/vehicle_damage_visual.h"
@@ -166,6 +167,28 @@ TEST_P(EquipmentTest, TyresMarkSmokeAndSquealOnlyWhileTheySlip) {
     EXPECT_GT(trail.PointCount(), 10);
 }
 
+TEST_P(EquipmentTest, AFreshTankMustFillPastTwentyBeforeTheNitrousPushes) {
+    test::Recorder<float> shares(First<Car::CarNitrous>().GetRemainingCapacity);
+    auto share = [&, last = 0.0f]() mutable {
+        const std::vector<float> raised = shares.Take();
+        return last = raised.empty() ? last : raised.back();
+    };
+    const auto& flame = On<engine::ParticleSystem>("Sedan/Controls/Exhaust/Left");
+    Tap("shift");
+    RunSeconds(0.5);
+    EXPECT_FALSE(flame.IsEmitting());
+    EXPECT_LT(Speed(), 0.05f);
+
+    // The tank has filled from 1, by 8 a second, since the track was loaded.
+    const double filled = 1 + 4 * FrameSeconds + 0.5 + RunUntil([&] { return share() > 0.2f; }, 3);
+    EXPECT_NEAR(filled, 2.4, 0.1);
+    RunSeconds(1);
+    Tap("shift");
+    RunSeconds(0.3);
+    EXPECT_TRUE(flame.IsEmitting());
+    EXPECT_GT(Speed(), 1);
+}
+
 TEST_P(EquipmentTest, NothingStaysOnWhenTheDriverGetsOut) {
     const auto setDriven = [&](bool isDriven) {
         Find("Sedan/Controls").SetActive(isDriven);
@@ -173,6 +196,7 @@ TEST_P(EquipmentTest, NothingStaysOnWhenTheDriverGetsOut) {
         RunSeconds(2);
     };
     const auto& flame = On<engine::ParticleSystem>("Sedan/Controls/Exhaust/Left");
+    RunSeconds(3);  // The nitrous tank fills past its least.
     Tap("shift");
     SetKey("b", true);
     SetKey("space", true);
