@@ -14,14 +14,23 @@ namespace {
 constexpr int Indent = 20;
 constexpr std::size_t MostInputsInRow = 4;
 
-/// "maxEngineRPM" gives "Max Engine RPM".
+/// False outside the text.
+bool IsUpperAt(std::string_view text, std::size_t index) {
+    return index < text.size() && std::isupper(static_cast<unsigned char>(text[index]));
+}
+
+bool IsLowerAt(std::string_view text, std::size_t index) {
+    return index < text.size() && std::islower(static_cast<unsigned char>(text[index]));
+}
+
+/// "maxEngineRPM" gives "Max Engine RPM", and "cutoffRPMOffset" "Cutoff RPM Offset": a run of capitals ends before
+/// the one that starts the next word.
 std::string ToWords(std::string_view name) {
     std::string words;
-    unsigned char before = 0;
-    for (const unsigned char letter : name) {
-        if (std::isupper(letter) && std::islower(before)) words += ' ';
-        words += static_cast<char>(before == 0 ? std::toupper(letter) : letter);
-        before = letter;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool endsRun = IsUpperAt(name, i - 1) && IsLowerAt(name, i + 1);
+        if (IsUpperAt(name, i) && (IsLowerAt(name, i - 1) || endsRun)) words += ' ';
+        words += i == 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(name[i]))) : name[i];
     }
     return words;
 }

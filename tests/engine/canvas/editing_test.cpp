@@ -73,6 +73,7 @@ struct Tuning final : Asset {
             .Field("hasABS", &Tuning::hasABS)
             .Field("drive", &Tuning::drive)
             .Field("center", &Tuning::center)
+            .Field("cutoffRPMOffset", &Tuning::cutoffRPMOffset)
             .State("wear", &Tuning::wear);
     }
 
@@ -82,6 +83,7 @@ struct Tuning final : Asset {
     bool hasABS = false;
     Drive drive = Drive::Front;
     Vector3 center;
+    float cutoffRPMOffset = 1000;
     float wear = 0;
 };
 
@@ -118,7 +120,7 @@ TEST_F(Inspector, ListsAndEditsEveryKindOfField) {
     std::vector<std::string> labels;
     for (const auto& row : Rows()) labels.push_back(row->GetComponentInChildren<Text>()->GetText());
     EXPECT_THAT(labels, ElementsAre("Engine", "Max Torque", testing::StartsWith("Curve (Time, Value"), "[0]", "[1]",
-                                    "Gears", "[0]", "Body", "Has ABS", "Drive", "Center"));
+                                    "Gears", "[0]", "Body", "Has ABS", "Drive", "Center", "Cutoff RPM Offset"));
 
     Enter(1, 0, "۵۲۰");
     Enter(4, 1, "0.25");
