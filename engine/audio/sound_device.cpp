@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -21,10 +24,38 @@ void Silence(ALuint voice) {
     alSourcei(voice, AL_BUFFER, 0);
 }
 
+/// Without a sound card, the sound library and the one below it write ten lines to standard error at every start,
+/// where the mixer's one line says the same. So what they write while the device opens is held back, and passed on
+/// only if it opens after all. The game's other threads write nothing at that point of its start.
+ALCdevice* OpenDefaultOutput() {
+    std::fflush(stderr);
+    std::FILE* held = std::tmpfile();
+    const int standardError = held ? dup(STDERR_FILENO) : -1;
+    if (standardError < 0 || dup2(fileno(held), STDERR_FILENO) < 0) {
+        if (standardError >= 0) close(standardError);
+        if (held) std::fclose(held);
+        return alcOpenDevice(nullptr);
+    }
+
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    if (device) {
+        std::rewind(held);
+        char text[4096];
+        for (std::size_t length; (length = std::fread(text, 1, sizeof text, held)) > 0;) {
+            std::fwrite(text, 1, length, stderr);
+        }
+    }
+    std::fclose(held);
+    return device;
+}
+
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    return Start(alcOpenDevice(nullptr), nullptr);
+    return Start(OpenDefaultOutput(), nullptr);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {

@@ -83,6 +83,14 @@ TEST_F(AudioTest, PlayGoesOnAfterAPauseAndOtherwiseStartsAgain) {
     EXPECT_EQ(source.Position(), 0);
 }
 
+TEST_F(AudioTest, WithoutASoundCardTheSpeakersFailInOneLineOfOurOwn) {
+    testing::internal::CaptureStderr();
+    Use<Mixer>().OpenSpeakers();
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (TakeInfos().empty()) GTEST_SKIP() << "This machine has a sound device.";
+    EXPECT_EQ(written, "Log: There is no sound device; the game runs silently.\n");
+}
+
 TEST_F(AudioTest, PitchAndVolumesAreHeard) {
     Use<Mixer>().OpenCapture();
     source.SetLoop(true);
