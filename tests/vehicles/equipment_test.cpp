@@ -179,7 +179,7 @@ TEST_P(EquipmentTest, AFreshTankMustFillPastTwentyBeforeTheNitrousPushes) {
     EXPECT_FALSE(flame.IsEmitting());
     EXPECT_LT(Speed(), 0.05f);
 
-    // The tank has filled from 1, by 8 a second, since the track was loaded.
+    // The tank has filled from 1, by 8 a second, since the track was loaded a second before the test.
     const double filled = 1 + 4 * FrameSeconds + 0.5 + RunUntil([&] { return share() > 0.2f; }, 3);
     EXPECT_NEAR(filled, 2.4, 0.1);
     RunSeconds(1);
@@ -196,7 +196,7 @@ TEST_P(EquipmentTest, NothingStaysOnWhenTheDriverGetsOut) {
         RunSeconds(2);
     };
     const auto& flame = On<engine::ParticleSystem>("Sedan/Controls/Exhaust/Left");
-    RunSeconds(3);  // The nitrous tank fills past its least.
+    RunSeconds(3);  // The nitrous tank fills past the 20 that it needs.
     Tap("shift");
     SetKey("b", true);
     SetKey("space", true);
