@@ -49,7 +49,7 @@ void CameraController::OnCreate() {
 }
 
 void CameraController::OnDestroy() {
-    Global::ServiceLocator::Unregister<CameraController>();
+    Global::ServiceLocator::Unregister<CameraController>(this);
 }
 
 void CameraController::UpdateIn(UpdateMode mode, float dt) {

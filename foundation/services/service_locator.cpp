@@ -40,4 +40,11 @@ void ServiceLocator::Unregister(const std::type_info& type) {
     registry._services.erase(type);
 }
 
+void ServiceLocator::Unregister(const std::type_info& type, const engine::AnyRef& service) {
+    auto& registry = engine::Use<Registry>();
+    const std::lock_guard lock(registry._lock);
+    const auto found = registry._services.find(type);
+    if (found != registry._services.end() && found->second.Id() == service.Id()) registry._services.erase(found);
+}
+
 }

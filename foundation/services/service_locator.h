@@ -28,10 +28,17 @@ public:
         Unregister(typeid(T));
     }
 
+    /// Leaves the entry alone unless it holds this service, so that a replaced service cannot remove its successor.
+    template <class T>
+    static void Unregister(const std::type_identity_t<engine::Ref<T>>& service) {
+        Unregister(typeid(T), service);
+    }
+
 private:
     static void Register(const std::type_info& type, const engine::AnyRef& service);
     static engine::AnyRef Get(const std::type_info& type);
     static void Unregister(const std::type_info& type);
+    static void Unregister(const std::type_info& type, const engine::AnyRef& service);
 };
 
 }

@@ -1,6 +1,7 @@
 #include "control/camera/camera_controller.h"
 #include "control/player/basic_movement_strategy.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/services/service_locator.h"
 #include "tests/control/control_test.h"
 #include "tests/support/matchers.h"
 
@@ -179,6 +180,23 @@ TEST_F(CameraTest, PullsInBeforeAnObstacleAndFollowsItsPreset) {
     First<Logic::Camera::CameraControllerDataSwitcher>().Change();
     RunSeconds(1);
     EXPECT_THAT(CameraPosition(), test::IsNear({-9, 10, 0}, 0.05f));
+}
+
+TEST_F(CameraTest, ARigThatWasReplacedLeavesItsSuccessorRegistered) {
+    using Logic::Global::ServiceLocator;
+    const std::string rig = R"({"type": "CameraController", "source": ".", "container": ".", "cam": ".",
+                                 "data": "presets#late"})";
+    LoadObjects(
+        fmt::format(R"([{{"name": "First", "components": [{0}]}}, {{"name": "Second", "components": [{0}]}}])", rig));
+    const engine::Ref<CameraController> second = Find("Second").GetComponent<CameraController>();
+    EXPECT_EQ(ServiceLocator::Get<CameraController>(), second);
+
+    engine::Destroy(Find("First"));
+    RunFrames();
+    EXPECT_EQ(ServiceLocator::Get<CameraController>(), second);
+    engine::Destroy(Find("Second"));
+    RunFrames();
+    EXPECT_FALSE(ServiceLocator::Get<CameraController>());
 }
 
 }

@@ -60,6 +60,8 @@ TEST_F(ServicesTest, TheWrittenTypeIsTheKey) {
     EXPECT_EQ(ServiceLocator::Get<engine::Transform>(), second);
     EXPECT_FALSE(ServiceLocator::Get<engine::Component>());
 
+    ServiceLocator::Unregister<engine::Transform>(first);
+    EXPECT_EQ(ServiceLocator::Get<engine::Transform>(), second);
     ServiceLocator::Unregister<engine::Transform>();
     EXPECT_FALSE(ServiceLocator::Get<engine::Transform>());
     EXPECT_THAT(TakeWarnings(), ElementsAre("Service of type Transform is being overwritten.",
