@@ -40,8 +40,9 @@ std::int32_t StableHash(std::string_view text) {
 bool RemoteAdsHandler::IsAdCached(const RemoteAdLink& adLink) const {
     if (adLink.dataURL.empty()) return false;
     const auto info = GetCachedAdInfo(GetCacheKey(adLink.dataURL));
+    const auto path = info ? GetCachedFilePath(info->fileName) : std::nullopt;
     std::error_code ignored;
-    return info && fs::is_regular_file(GetCachedFilePath(info->fileName), ignored);
+    return path && fs::is_regular_file(*path, ignored);
 }
 
 std::string RemoteAdsHandler::GetCacheKey(std::string_view url) const {
@@ -88,7 +89,7 @@ void RemoteAdsHandler::RecordAd(const RemoteCachedAdInfo& info) {
     // A URL that is listed twice may be given a different name each time.
     if (const auto earlier = GetCachedAdInfo(cacheKey); earlier && earlier->fileName != info.fileName) {
         std::error_code ignored;
-        fs::remove(GetCachedFilePath(earlier->fileName), ignored);
+        if (const auto path = GetCachedFilePath(earlier->fileName)) fs::remove(*path, ignored);
     }
     Preferences().SetString(cacheKey, engine::RecordToJson(info));
     UpdateCacheIndex(cacheKey);
@@ -99,7 +100,7 @@ void RemoteAdsHandler::RemoveCachedAd(const std::string& cacheKey, const std::st
     try {
         Preferences().DeleteKey(cacheKey);
         RemoveFromCacheIndex(cacheKey);
-        if (const fs::path path = GetCachedFilePath(fileName); fs::is_regular_file(path)) fs::remove(path);
+        if (const auto path = GetCachedFilePath(fileName); path && fs::is_regular_file(*path)) fs::remove(*path);
     } catch (const std::exception& failure) {
         LogError(fmt::format("Error removing cached ad for key {}: {}", cacheKey, failure.what()));
     }
@@ -117,7 +118,8 @@ void RemoteAdsHandler::ModifyCacheIndex(const std::string& cacheKey, bool add) {
     Preferences().SetString(IndexKey(), JoinWithCommas(keys));
 }
 
-fs::path RemoteAdsHandler::GetCachedFilePath(const std::string& fileName) {
+std::optional<fs::path> RemoteAdsHandler::GetCachedFilePath(const std::string& fileName) {
+    if (!IsPlainFileName(fileName)) return std::nullopt;
     return GetCacheDirectoryPath() / fileName;
 }
 

@@ -162,11 +162,12 @@ std::vector<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAds() {
 
 std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadAdFromCache(const RemoteCachedAdInfo& cachedInfo) {
     try {
-        const fs::path path = GetCachedFilePath(cachedInfo.fileName);
-        if (!fs::is_regular_file(path)) {
-            LogWarning("Cached file not found: " + path.string());
+        const auto found = GetCachedFilePath(cachedInfo.fileName);
+        if (!found || !fs::is_regular_file(*found)) {
+            LogWarning("Cached file not found: " + (found ? found->string() : cachedInfo.fileName));
             return std::nullopt;
         }
+        const fs::path& path = *found;
 
         RemoteLoadedAd ad{.adLink = cachedInfo.adLink, .format = cachedInfo.format};
         if (ad.format == RemoteAdFormat::Video) {

@@ -54,7 +54,8 @@ private:
     void RemoveFromCacheIndex(const std::string& cacheKey) { ModifyCacheIndex(cacheKey, false); }
     void ModifyCacheIndex(const std::string& cacheKey, bool add);
     std::string IndexKey() const { return cacheKeyPrefix + "Index"; }
-    static std::filesystem::path GetCachedFilePath(const std::string& fileName);
+    /// None for a stored name that is no plain file name, which a damaged record may hold: its file counts as missing.
+    static std::optional<std::filesystem::path> GetCachedFilePath(const std::string& fileName);
     static std::filesystem::path GetCacheDirectoryPath();
 
     static constexpr std::string_view Source = "RemoteAdsHandler";

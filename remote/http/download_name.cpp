@@ -110,6 +110,10 @@ std::string SanitizeFileName(std::string_view name) {
     return Trim(trimmed).empty() ? FallbackName() : CutStem(trimmed);
 }
 
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
 std::string_view ExtensionOf(std::string_view name) {
     return name.substr(std::min(name.rfind('.'), name.size()));
 }

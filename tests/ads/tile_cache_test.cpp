@@ -131,4 +131,37 @@ TEST_F(TileCacheTest, ABadDownloadIsLoggedLeavesTheCacheAsItWasAndIsTriedAgain) 
     EXPECT_EQ(DataFiles(), files);
 }
 
+TEST_F(TileCacheTest, AStoredNameThatIsNoPlainFileNameCountsAsMissing) {
+    Open();
+    const std::filesystem::path outside = Home() / "data/outside.png";
+    const std::string kept = Link("/kept.png");
+    Load({kept});
+    const std::string cacheKey = Index();
+    const std::string record = Preferences().GetString(cacheKey);
+    const auto damage = [&](const std::string& name) {
+        engine::ReplaceFile(outside, Picture().body);
+        std::string damaged = record;
+        const std::string stored = R"("fileName":"kept.png")";
+        Preferences().SetString(
+            cacheKey, damaged.replace(damaged.find(stored), stored.size(), R"("fileName":")" + name + R"(")"));
+    };
+
+    std::size_t downloads = 1;
+    for (const std::string& name : {std::string("../outside.png"), outside.string(), std::string("..")}) {
+        damage(name);
+        Ads().RefreshAds();
+        FinishLoad();
+        EXPECT_THAT(server.Requests("/kept.png"), SizeIs(++downloads)) << name;
+        EXPECT_TRUE(std::filesystem::exists(outside)) << name;
+
+        damage(name);
+        Load({Link("/other.png")});
+        EXPECT_TRUE(std::filesystem::exists(outside)) << name;
+        EXPECT_EQ(Preferences().GetString(cacheKey), "") << name;
+        Load({kept});
+        ++downloads;
+    }
+    EXPECT_THAT(Titles(), ElementsAre("/kept.png"));
+}
+
 }
