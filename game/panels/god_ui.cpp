@@ -41,6 +41,12 @@ void GodUI::Describe(engine::TypeBuilder<GodUI>& type) {
         .Method("FindHeli", &GodUI::FindHeli);
 }
 
+void GodUI::OnFirstFrame() {
+    // The time scale outlasts the scene, so a restart finds it as it was set.
+    if (timeScaleSlider) timeScaleSlider->SetValueSilently(engine::Time().Scale());
+    StartRoutine(SetUp());
+}
+
 engine::Routine GodUI::SetUp() {
     co_await engine::Seconds(SetUpDelay);
     StartRoutine(DelayedSizeUpdate());

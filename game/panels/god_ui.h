@@ -14,7 +14,7 @@ public:
     void FindHeli();
 
 private:
-    void OnFirstFrame() override { StartRoutine(SetUp()); }
+    void OnFirstFrame() override;
 
     engine::Routine SetUp();
     /// Once a second, resizes the spawned characters of each kind whose size was changed.

@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/canvas/controls/slider.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/localization/localized_text.h"
@@ -71,6 +72,18 @@ TEST_F(RunsTest, TheLanguageComesBackInTheFirstFrameOfTheMenuAndTheCity) {
     LoadScene("City");
     EXPECT_FALSE(At<engine::HorizontalLayout>("Hud/Tools").ReverseOrder());
     EXPECT_EQ(Preferences().GetInt("Language"), 1);
+}
+
+TEST_F(RunsTest, TheTimeScaleOutlastsARestartAndItsSliderShowsIt) {
+    LoadCity();
+    RunSeconds(3.1);
+    At<engine::Slider>("Panels/GodMode/Rows/Time/Slider").SetValue(2);
+    Press("Panels/Menu/Rows/Leave/Restart");
+    RunFrames(10);
+    EXPECT_EQ(engine::Time().Scale(), 2);
+    EXPECT_EQ(At<engine::Slider>("Panels/GodMode/Rows/Time/Slider").Value(), 2);
+    RunSeconds(2);
+    EXPECT_EQ(engine::Time().Scale(), 2);
 }
 
 TEST_F(RunsTest, StoredNonsenseDoesNoHarm) {
