@@ -20,11 +20,7 @@ using testing::UnorderedElementsAre;
 class ShippedAdsTest : public test::AdsTest {
 protected:
     ShippedAdsTest() {
-        const std::string origin = fmt::format("http://127.0.0.1:{}", samples::SampleServer::ShippedPort);
-        for (const char* file : {"scenes/boot/services.json", "scenes/menu/promotions.json"}) {
-            std::string text = engine::ReadFile(test::SourceFolder() / "data" / file);
-            WriteData(file, text.replace(text.find(origin), origin.size(), server.Url("")));
-        }
+        for (const auto& [path, text] : samples::DataPointingAt(server.Url(""))) WriteData(path, text);
     }
 
     void StartGame() {

@@ -3,14 +3,31 @@
 #include <chrono>
 #include <thread>
 
+#include <httplib.h>
+
 #include "app/registration.h"
 #include "engine/assets/asset_store.h"
 #include "engine/net/http_transport.h"
 #include "engine/storage/storage.h"
 
 namespace playtest {
+namespace {
 
-Player::Player(Options runOptions) : options(std::move(runOptions)), world(options.seed) {
+/// An empty object is a configuration without values and an answer without campaigns.
+bool AnswerNothing(const httplib::Request&, httplib::Response& response) {
+    response.set_content("{}", "application/json");
+    return true;
+}
+
+}
+
+Player::Player(Options runOptions)
+    : options(std::move(runOptions)), services(samples::SampleServer::FreePort, AnswerNothing), world(options.seed) {
+    for (const auto& [path, text] : samples::DataPointingAt(services.Origin())) {
+        std::filesystem::create_directories((servicesData.Path() / path).parent_path());
+        engine::ReplaceFile(servicesData.Path() / path, text);
+    }
+    engine::Assets().AddFolder(servicesData.Path());
     engine::MessageLogged().Add({this, &Player::Record});
     engine::Use<engine::Storage>().Open(options.home);
     engine::Assets().LoadSceneAsync(app::FirstScene);

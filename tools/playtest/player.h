@@ -9,6 +9,8 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "tools/sample_service/server/sample_server.h"
 
 namespace playtest {
 
@@ -55,6 +57,9 @@ private:
 
     Options options;
     std::vector<std::string> errors;
+    /// Stands in for the remote services and offers nothing, so that a run depends on nothing else on the machine.
+    samples::SampleServer services;
+    engine::TemporaryFolder servicesData;  ///< The scenes that name the services, pointed at the stand-in.
     engine::World world;
     std::optional<Display> display;
     bool hasTriedWindow = false;

@@ -25,6 +25,20 @@ std::string Replaced(std::string text, const std::string& old, const std::string
 
 }
 
+std::vector<std::pair<std::string, std::string>> DataPointingAt(const std::string& origin) {
+    namespace fs = std::filesystem;
+    const fs::path data = engine::ProgramFolder() / "data";
+    const std::string shipped = OriginAt(SampleServer::ShippedPort);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data / "scenes")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = engine::ReadFile(entry.path());
+        if (text.find(shipped) == text.npos) continue;
+        files.emplace_back(fs::relative(entry.path(), data).generic_string(), Replaced(text, shipped, origin));
+    }
+    return files;
+}
+
 SampleServer::SampleServer(int wantedPort, Interceptor interceptor)
     : server(std::make_unique<httplib::Server>()), port(wantedPort) {
     AddRoutes();

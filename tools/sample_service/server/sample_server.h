@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -38,5 +40,9 @@ private:
     int port;
     std::thread listener;
 };
+
+/// The shipped scene files that name the shipped origin, each by its path below data/ and with `origin` in its place.
+/// A further folder of assets that holds them points the game elsewhere.
+std::vector<std::pair<std::string, std::string>> DataPointingAt(const std::string& origin);
 
 }
