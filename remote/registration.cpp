@@ -4,11 +4,10 @@
 #include "remote/campaigns/config_api_tester.h"
 #include "remote/configuration/configuration_example.h"
 #include "remote/configuration/configuration_manager.h"
-#include "remote/configuration/service_watcher.h"
 
 void RegisterRemoteTypes() {
     RegisterFoundationTypes();
     using namespace Tolmark::Tools;
-    engine::RegisterTypes<ConfigurationKey, ConfigurationManager, ConfigurationExample, ServiceWatcher,
+    engine::RegisterTypes<ConfigurationKey, ConfigurationManager, ConfigurationExample,
                           Tolmark::ConfigApi::Tests::ConfigApiTester>();
 }

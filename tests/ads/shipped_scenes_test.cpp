@@ -94,19 +94,20 @@ TEST_F(ShippedAdsTest, TheTilesAreBackAtOnceAfterTheCityAndInARunWithoutTheServi
     StartGame();
     EXPECT_THAT(Tiles(), SizeIs(4));
     EXPECT_THAT(Find("Campaigns").Children(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to fetch configurations: GET request failed: ")));
 }
 
-TEST_F(ShippedAdsTest, CampaignsWaitUntilTheServiceAnswers) {
-    for (const test::Answer& answer : {test::Answer{.status = 500}, test::Answer{"<html>Sign in</html>"}}) {
-        server.Serve("/config", answer);
+TEST_F(ShippedAdsTest, CampaignsComeWhateverTheConfigurationServiceSays) {
+    const test::Answer answers[] = {{.status = 500}, {"<html>Sign in</html>"}};
+    for (std::size_t run = 0; run < std::size(answers); ++run) {
+        server.Serve("/config", answers[run]);
         StartGame();
-        EXPECT_THAT(server.Requests("/campaigns"), IsEmpty());
+        EXPECT_THAT(server.Requests("/campaigns"), SizeIs(run + 1));
+        EXPECT_THAT(Tiles(), IsEmpty());
+        EXPECT_TRUE(FindFirst<NativeMessageUIRef>());
+        // The text message is new only once.
+        EXPECT_EQ(static_cast<bool>(FindFirst<TextMessageUIRef>()), run == 0);
     }
-
-    server.Serve("/config", {"{}"});
-    RunSeconds(30);
-    RunUntil([] { return FindFirst<NativeMessageUIRef>() && FindFirst<TextMessageUIRef>(); });
-    EXPECT_THAT(server.Requests("/campaigns"), SizeIs(1));
 }
 
 TEST_F(ShippedAdsTest, EnterAndEscapeCloseOnePopupEach) {
