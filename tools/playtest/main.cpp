@@ -27,10 +27,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
             line.options.seed = std::stoull(words[++i]);
         } else if (words[i] == "--fixed-step" && hasValue) {
             line.options.fixedStep = std::stof(words[++i]);
+        } else if (words[i] == "--services" && hasValue) {
+            line.options.services = words[++i];
         } else if (!words[i].starts_with("--") && line.script.empty()) {
             line.script = words[i];
         } else {
-            throw engine::ArgumentError("Usage: playtest [--home DIR] [--seed N] [--fixed-step SECONDS] [SCRIPT]");
+            throw engine::ArgumentError(
+                "Usage: playtest [--home DIR] [--seed N] [--fixed-step SECONDS] [--services ORIGIN] [SCRIPT]");
         }
     }
     return line;

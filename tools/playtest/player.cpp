@@ -21,9 +21,11 @@ bool AnswerNothing(const httplib::Request&, httplib::Response& response) {
 
 }
 
-Player::Player(Options runOptions)
-    : options(std::move(runOptions)), services(samples::SampleServer::FreePort, AnswerNothing), world(options.seed) {
-    for (const auto& [path, text] : samples::DataPointingAt(services.Origin())) {
+Player::Player(Options runOptions) : options(std::move(runOptions)), world(options.seed) {
+    if (options.services.empty()) {
+        options.services = standIn.emplace(samples::SampleServer::FreePort, AnswerNothing).Origin();
+    }
+    for (const auto& [path, text] : samples::DataPointingAt(options.services)) {
         std::filesystem::create_directories((servicesData.Path() / path).parent_path());
         engine::ReplaceFile(servicesData.Path() / path, text);
     }

@@ -18,6 +18,7 @@ struct Options {
     std::filesystem::path home;
     std::uint64_t seed = 1;
     std::optional<float> fixedStep;  ///< Holds over whatever the game sets.
+    std::string services;            ///< The origin of the remote services; empty for a stand-in that offers nothing.
 };
 
 struct Display {
@@ -58,8 +59,8 @@ private:
     Options options;
     std::vector<std::string> errors;
     /// Stands in for the remote services and offers nothing, so that a run depends on nothing else on the machine.
-    samples::SampleServer services;
-    engine::TemporaryFolder servicesData;  ///< The scenes that name the services, pointed at the stand-in.
+    std::optional<samples::SampleServer> standIn;
+    engine::TemporaryFolder servicesData;  ///< The scenes that name the services, pointed at `options.services`.
     engine::World world;
     std::optional<Display> display;
     bool hasTriedWindow = false;
