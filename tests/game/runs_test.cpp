@@ -8,6 +8,7 @@
 #include "engine/render/quality.h"
 #include "engine/storage/preferences.h"
 #include "tests/game/city_test.h"
+#include "tools/sample_service/server/sample_server.h"
 #include "ui/choices/option_selector_ui_element.h"
 
 namespace {
@@ -19,12 +20,9 @@ using testing::HasSubstr;
 class RunsTest : public test::CityTest {
 protected:
     RunsTest() {
-        // Nothing may answer for the services: another run of the game may be serving on their port.
-        const std::string origin = "http://127.0.0.1:8642";
-        for (const char* file : {"scenes/boot/services.json", "scenes/menu/promotions.json"}) {
-            std::string text = engine::ReadFile(test::SourceFolder() / "data" / file);
-            WriteData(file, text.replace(text.find(origin), origin.size(), "http://127.0.0.1:1"));
-        }
+        // Nothing may answer for the services, at a port where nothing can listen: another run of the game may be
+        // serving on theirs.
+        for (const auto& [path, text] : samples::DataPointingAt("http://127.0.0.1:0")) WriteData(path, text);
     }
 
     /// Starts as the game does, and returns after the frame in which the menu came to life, which is drawn as it
