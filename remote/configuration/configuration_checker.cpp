@@ -69,10 +69,8 @@ engine::Task<> ConfigurationChecker::FetchFromServerAsync() {
     try {
         const auto answer = NetworkClient::Create(settings->apiEndpoint).WithAPIKey(settings->apiKey).GetAsync();
         const std::string body = co_await answer;
-        isReachable = engine::IsJson(body);
         ProcessServerResponse(body);
     } catch (const std::exception& failure) {
-        isReachable = false;
         Log(LogType::Warning, fmt::format("Failed to fetch configurations: {}", failure.what()));
         ProcessCachedValues();
     }

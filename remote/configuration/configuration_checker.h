@@ -33,7 +33,6 @@ public:
 
     ConfigurationCache& Cache() { return cache; }
     bool IsChecking() const { return isChecking; }
-    bool IsReachable() const { return isReachable; }
 
     /// Does nothing while another check runs.
     engine::Task<> CheckConfigurationsAsync();
@@ -55,7 +54,6 @@ private:
     std::optional<ConfigurationSettings> keptSettings;
     ConfigurationCache cache;
     bool isChecking = false;
-    bool isReachable = false;
 };
 
 }

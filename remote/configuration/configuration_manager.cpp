@@ -16,7 +16,6 @@ void ConfigurationManager::Describe(engine::TypeBuilder<ConfigurationManager>& t
         .Field("checkInterval", own(&Self::checkInterval), &Self::SetCheckInterval)
         .Field("enableDebugLogging", own(&Self::enableDebugLogging))
         .Property("isChecking", &Self::IsChecking)
-        .Property("isReachable", &Self::IsReachable)
         .Method("AddConfigurationKey", &Self::AddConfigurationKey)
         .Method("RemoveConfigurationKey", &Self::RemoveConfigurationKey)
         .Method("ForceCheckAsync", &Self::ForceCheckAsync);

@@ -16,8 +16,6 @@ public:
     void RemoveConfigurationKey(engine::Ref<ConfigurationKey> configKey);
 
     bool IsChecking() const { return checker->IsChecking(); }
-    /// Whether the last check got JSON from the service, and not a failure or a proxy's page.
-    bool IsReachable() const { return checker->IsReachable(); }
     /// Dropped, not queued, while a check runs.
     engine::Task<> ForceCheckAsync();
 
