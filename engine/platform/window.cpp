@@ -1,9 +1,11 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is gone, the leak checker takes all that its globals held for lost.
@@ -21,6 +23,24 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 SmallestSize{480, 270};
+
+/// The room for a window's inside, in points: the usable area of its display, less the frame that the system draws
+/// round it once it has one. Large where the system cannot tell.
+glm::ivec2 RoomOnDisplay(SDL_Window* window) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &usable) != 0)
+        return glm::ivec2(1 << 20);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {usable.w - left - right, usable.h - top - bottom};
+}
+
+/// The size, scaled down with its shape kept until it fits the room, and no smaller than a window may be.
+glm::ivec2 ScaledToFit(glm::ivec2 size, glm::ivec2 room) {
+    const glm::vec2 scales = glm::vec2(room) / glm::vec2(size);
+    const float scale = std::min({1.0f, scales.x, scales.y});
+    return glm::max(glm::ivec2(glm::vec2(size) * scale), SmallestSize);
+}
 
 bool StartVideo(WindowKind kind) {
     if (kind == WindowKind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -57,10 +77,18 @@ Window::Window(const char* title, glm::ivec2 size, WindowKind kind) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const bool isGame = kind == WindowKind::Game;
+    // A phone's screen is the window; a desktop's may be smaller than the size asked for.
+    if (isGame) size = ScaledToFit(size, RoomOnDisplay(nullptr));
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | (isGame ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (!window) Fail("The window cannot be opened");
-    if (isGame) SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    if (isGame) {
+        SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+        if (const glm::ivec2 fitted = ScaledToFit(size, RoomOnDisplay(window)); fitted != size) {
+            SDL_SetWindowSize(window, fitted.x, fitted.y);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
 
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
