@@ -1,5 +1,8 @@
 // The shipped car's brakes on the city's streets, driven by the keys.
 
+#include <limits>
+#include <optional>
+
 #include "engine/physics/wheel_collider.h"
 #include "tests/game/city_test.h"
 #include "vehicles/car/realistic_car_strategy.h"
@@ -31,6 +34,41 @@ protected:
         return car;
     }
 
+    struct Stop {
+        float metres = 0;
+        /// How fast the treads turned over the stop, as a share of the road speed: 0 locked, 1 rolling.
+        float rolling = 0;
+    };
+
+    /// Stops from 90 km/h with the foot brake, on tyres of that friction stiffness or the shipped one, with ABS or
+    /// without.
+    Stop StopFromNinety(std::optional<float> friction, bool withAbs) {
+        Restart();
+        auto& tuning = *engine::Assets().Load<Data::Vehicle::RealisticCarData>("vehicles/car#sedan");
+        if (friction) tuning.forwardFrictionStiffness = tuning.sidewaysFrictionStiffness = *friction;
+        // A slip that no tyre reaches.
+        if (!withAbs) tuning.absThreshold = std::numeric_limits<float>::infinity();
+        RealisticCarStrategy& car = DriveSouthAt(90);
+        const engine::Vector3 start = Find("Sedan").GetTransform().Position();
+        SetKey("s", true);
+        float rolling = 0;
+        int samples = 0;
+        while (car.CurrentGear() != 0 && engine::Time().Now() < 40) {
+            RunSteps();
+            // Slip is taken against a floor of a few m/s, so that ABS cannot see a lock in the last metres.
+            if (car.CurrentSpeed() < 20) continue;
+            for (const char* corner : {"FL", "FR", "RL", "RR"}) {
+                const engine::WheelCollider& wheel = Wheel(corner);
+                rolling += wheel.Rpm() * engine::Pi / 30 * wheel.Radius() / (car.CurrentSpeed() / 3.6f);
+                ++samples;
+            }
+        }
+        SetKey("s", false);
+        const engine::Vector3 travel = Find("Sedan").GetTransform().Position() - start;
+        EXPECT_NEAR(travel.x, 0, 0.1f);
+        return {-travel.z, rolling / static_cast<float>(std::max(samples, 1))};
+    }
+
     static void SetKey(const std::string& key, bool isDown) {
         engine::Devices().FeedButton(engine::Devices().GetControl("<Keyboard>/" + key), isDown);
     }
@@ -41,20 +79,16 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(AtEachStep, BrakingTest, testing::Values(0.01f, 0.02f));
 
-TEST_P(BrakingTest, AFullStopFromNinetyLetsGoOfAWheelAndStaysShort) {
-    RealisticCarStrategy& car = DriveSouthAt(90);
-    const engine::Vector3 start = Find("Sedan").GetTransform().Position();
-    SetKey("s", true);
-    int releases = 0;
-    while (car.CurrentGear() != 0 && engine::Time().Now() < 30) {
-        RunSteps();
-        for (const char* corner : {"FL", "FR", "RL", "RR"}) releases += Wheel(corner).BrakeTorque() == 0;
-    }
-    SetKey("s", false);
-    EXPECT_GT(releases, 0);
-    const engine::Vector3 travel = Find("Sedan").GetTransform().Position() - start;
-    EXPECT_LT(-travel.z, 32);
-    EXPECT_NEAR(travel.x, 0, 0.1f);
+TEST_P(BrakingTest, AbsLeavesADryStopAsItIsAndShortensASlipperyOneWithTheWheelsTurning) {
+    const Stop dryWithout = StopFromNinety(std::nullopt, false);
+    const Stop dry = StopFromNinety(std::nullopt, true);
+    EXPECT_LE(dry.metres, dryWithout.metres + 0.3f) << dryWithout.metres << " m without ABS";
+
+    const Stop slipperyWithout = StopFromNinety(0.8f, false);
+    const Stop slippery = StopFromNinety(0.8f, true);
+    EXPECT_LT(slipperyWithout.rolling, 0.3f) << "The wheels should lock without ABS.";
+    EXPECT_GT(slippery.rolling, 0.6f);
+    EXPECT_LE(slippery.metres, slipperyWithout.metres * 0.75f) << slipperyWithout.metres << " m without ABS";
 }
 
 TEST_P(BrakingTest, TheHandbrakeAtSpeedHoldsTheRearWheelsForAsLongAsItIsHeld) {
