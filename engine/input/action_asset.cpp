@@ -18,7 +18,8 @@ using nlohmann::json;
 const std::map<std::string, ActionType, std::less<>> ActionTypes{
     {"Button", ActionType::Button}, {"Value", ActionType::Value}, {"PassThrough", ActionType::PassThrough}};
 
-/// "WhileHeld" passes its "value" on while one of its "button"s is pressed.
+/// "WhileHeld" passes on what its "value" does from the moment that one of its "button"s goes down, for as long as one
+/// is held.
 const std::set<std::string, std::less<>> Composites{"2DVector", "1DAxis", "WhileHeld"};
 
 /// The parts of composites, and the directions of sticks.

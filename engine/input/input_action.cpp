@@ -1,6 +1,7 @@
 #include "engine/input/input_action.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/input/input_devices.h"
@@ -8,12 +9,19 @@
 namespace engine {
 
 InputAction::Reading InputAction::Read(const Binding& binding) {
+    // A value held by a button counts from the press on: of a delta, only what arrived after the button went down.
+    std::optional<std::uint64_t> pressed;
+    for (const Control* button : binding.heldButtons) {
+        if (button->IsPressed()) pressed = std::min(pressed.value_or(button->changeIndex), button->changeIndex);
+    }
+
     Reading reading;
     Vector3 positive;
     Vector3 negative;
     for (const auto& [control, stickDirection, partDirection] : binding.sources) {
         if (control->device == Device::Keyboard && Devices().IsTyping()) continue;
         Vector3 value = control->Value();
+        if (pressed) value -= Devices().MotionUpTo(*control, *pressed);
         if (stickDirection != Vector3()) value = {std::max(0.0f, glm::dot(value, stickDirection)), 0, 0};
         if (partDirection != Vector3()) value = partDirection * glm::length(value);
         positive = glm::max(positive, value);
@@ -21,9 +29,7 @@ InputAction::Reading InputAction::Read(const Binding& binding) {
         if (!reading.control || control->changeIndex > reading.control->changeIndex) reading.control = control;
     }
     reading.value = positive + negative;
-    if (!binding.heldButtons.empty() && std::ranges::none_of(binding.heldButtons, &Control::IsPressed)) {
-        reading.value = {};
-    }
+    if (!binding.heldButtons.empty() && !pressed) reading.value = {};
 
     // Two keys together point diagonally, but no further than one.
     const bool isComposite = binding.sources.size() > 1;

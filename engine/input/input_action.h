@@ -39,7 +39,8 @@ struct BindingSource {
 struct Binding {
     std::vector<BindingSource> sources;
     float scale = 1;
-    std::vector<const Control*> heldButtons;  ///< Unless one of these is pressed, the binding reads zero.
+    /// Unless one of these is pressed, the binding reads zero; of a delta it reads what came after the press.
+    std::vector<const Control*> heldButtons;
 };
 
 /// Something that the player can do. Of several bindings the strongest wins, and among equals the latest.

@@ -1,5 +1,7 @@
 #include "engine/input/input_devices.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -59,6 +61,14 @@ void InputDevices::SetTyping(bool value) {
     if (std::exchange(isTyping, value) != value) MarkChanged();
 }
 
+Vector3 InputDevices::MotionUpTo(const Control& delta, std::uint64_t change) const {
+    Vector3 sum;
+    for (const Motion& motion : motions) {
+        if (motion.delta == &delta && motion.change <= change) sum += motion.value;
+    }
+    return sum;
+}
+
 void InputDevices::SetAccelerometerEnabled(bool value) {
     isAccelerometerEnabled = value;
     Control& acceleration = controls.Get("<Accelerometer>/acceleration");
@@ -87,6 +97,7 @@ void InputDevices::EndLastFrame() {
     typedText.swap(comingText);
     comingText.clear();
     for (Control* control : relativeControls) Set(*control, control->real, {});
+    motions.clear();
     for (int slot = 0; slot < TouchSlotCount; ++slot) {
         Touch& touch = touches[slot];
         touch.phase = touch.IsDown() ? TouchPhase::Stationary : TouchPhase::None;
@@ -103,6 +114,7 @@ bool InputDevices::Apply(const Event& event) {
     if (&control == &pointerPosition && IsPointerCaptured()) return true;
     if (std::ranges::count(relativeControls, &control) > 0) {
         Set(control, side, side + event.value);
+        if (!event.isOnScreen) motions.push_back({&control, control.changeIndex, event.value});
     } else if (control.device != Device::Accelerometer || isAccelerometerEnabled) {
         const bool isButtonFlip = side + event.value == Vector3(1, 0, 0) && (side == Vector3() || side.x == 1);
         if (isButtonFlip && std::exchange(control.flipFrame, Time().FrameCount()) == Time().FrameCount()) return false;

@@ -60,6 +60,9 @@ public:
     /// reports motion past the window's edges, and its position stays where the button went down.
     bool IsPointerCaptured() const { return rightButton.real.x >= PressPoint; }
 
+    /// What a delta gathered in this frame up to and including that change; zero for any other control.
+    Vector3 MotionUpTo(const Control& delta, std::uint64_t change) const;
+
     /// The accelerometer reads in g, and reports nothing until it is enabled.
     bool IsAccelerometerEnabled() const { return isAccelerometerEnabled; }
     void SetAccelerometerEnabled(bool value);
@@ -81,6 +84,13 @@ private:
         Control *position, *delta, *press;
     };
 
+    /// A part of a delta, in the order of arrival.
+    struct Motion {
+        const Control* delta;
+        std::uint64_t change;
+        Vector3 value;
+    };
+
     int Order() const override { return SystemOrder; }
     void OnFrameStart() override;
 
@@ -96,6 +106,7 @@ private:
     std::array<Control*, 2> relativeControls;
     const Control& pointerPosition;
     const Control& rightButton;
+    std::vector<Motion> motions;  ///< Of this frame.
     std::array<TouchControls, TouchSlotCount> touchControls{};
     std::array<Touch, TouchSlotCount> touches;
     std::vector<Event> queue;

@@ -90,10 +90,13 @@ TEST_F(ActionsTest, TheMouseLooksWhileItsRightButtonIsHeldWithItsPointerCaptured
     Devices().Feed(delta, {5, 0, 0});
     EXPECT_THAT(HeardInFrame(), IsEmpty());
 
-    // Deltas add up within a frame and return to zero; the pointer stays where the button went down.
+    // Motion that came before the press, in the same frame, turns nothing.
+    Devices().Feed(delta, {-300, 150, 0});
     Devices().FeedButton(rightButton, true);
     EXPECT_THAT(HeardInFrame(), IsEmpty());
     EXPECT_TRUE(Devices().IsPointerCaptured());
+
+    // Deltas add up within a frame and return to zero; the pointer stays where the button went down.
     Devices().Feed(delta, {3, 0, 0});
     Devices().Feed(position, {900, 200, 0});
     Devices().Feed(delta, {4, 1, 0});
@@ -110,6 +113,13 @@ TEST_F(ActionsTest, TheMouseLooksWhileItsRightButtonIsHeldWithItsPointerCaptured
     EXPECT_THAT(HeardInFrame(), ElementsAre("canceled 0 0"));
     EXPECT_FALSE(Devices().IsPointerCaptured());
     EXPECT_EQ(position.Value(), Vector3(900, 200, 0));
+
+    // Within a frame, only what follows the press counts.
+    Devices().Feed(delta, {9, 0, 0});
+    Devices().FeedButton(rightButton, true);
+    Devices().Feed(delta, {2, -1, 0});
+    Devices().Feed(delta, {1, 0, 0});
+    EXPECT_THAT(HeardInFrame(), ElementsAre("started 3 -1", "performed 3 -1"));
 }
 
 TEST_F(ActionsTest, OnlyActionsWithTheInitialCheckSeeWhatIsHeldWhenEnabled) {
