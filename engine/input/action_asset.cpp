@@ -19,7 +19,7 @@ const std::map<std::string, ActionType, std::less<>> ActionTypes{
     {"Button", ActionType::Button}, {"Value", ActionType::Value}, {"PassThrough", ActionType::PassThrough}};
 
 /// "WhileHeld" passes on what its "value" does from the moment that one of its "button"s goes down, for as long as one
-/// is held.
+/// is held. With the mouse's delta for its value, its buttons capture the pointer while its action is enabled.
 const std::set<std::string, std::less<>> Composites{"2DVector", "1DAxis", "WhileHeld"};
 
 /// The parts of composites, and the directions of sticks.
@@ -94,12 +94,18 @@ InputAction& ActionMap::FindAction(std::string_view actionName) {
 
 void ActionMap::Enable() {
     if (std::exchange(isEnabled, true)) return;
-    for (InputAction& action : actions) action.Begin();
+    for (InputAction& action : actions) {
+        action.Begin();
+        for (const Control* button : action.CaptureButtons()) Devices().AddCaptureButton(*asset, *button);
+    }
 }
 
 void ActionMap::Disable() {
-    isEnabled = false;
-    for (InputAction& action : actions) action.Cancel();
+    if (!std::exchange(isEnabled, false)) return;
+    for (InputAction& action : actions) {
+        action.Cancel();
+        for (const Control* button : action.CaptureButtons()) Devices().RemoveCaptureButton(*asset, *button);
+    }
 }
 
 ActionAsset::ActionAsset(std::string_view text) {
@@ -108,6 +114,7 @@ ActionAsset::ActionAsset(std::string_view text) {
     for (const json& mapEntry : document.at("maps")) {
         ActionMap& map = maps.emplace_back();
         map.name = mapEntry.at("name");
+        map.asset = this;
         for (const json& entry : mapEntry.at("actions")) {
             map.actions.emplace_back(entry.at("name"), LookUp(ActionTypes, entry.at("type").get<std::string>(), "type"),
                                      entry.value("initialStateCheck", false));

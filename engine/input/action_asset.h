@@ -27,6 +27,7 @@ private:
 
     std::string name;
     std::deque<InputAction> actions;
+    const Object* asset = nullptr;  ///< Its owner, on whose behalf buttons capture the pointer.
     bool isEnabled = false;
 };
 

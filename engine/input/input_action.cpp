@@ -1,6 +1,7 @@
 #include "engine/input/input_action.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -50,6 +51,17 @@ InputAction::Reading InputAction::ReadStrongest() const {
         if (reading.control && rank(reading) >= rank(strongest)) strongest = reading;
     }
     return strongest;
+}
+
+std::vector<const Control*> InputAction::CaptureButtons() const {
+    const auto isPointerMotion = [](const BindingSource& source) { return source.control->path == "<Mouse>/delta"; };
+    std::vector<const Control*> buttons;
+    for (const Binding& binding : bindings) {
+        if (std::ranges::any_of(binding.sources, isPointerMotion)) {
+            std::ranges::copy(binding.heldButtons, std::back_inserter(buttons));
+        }
+    }
+    return buttons;
 }
 
 std::uint64_t InputAction::LatestChange() const {

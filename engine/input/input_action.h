@@ -66,6 +66,8 @@ private:
 
     static Reading Read(const Binding& binding);
     Reading ReadStrongest() const;
+    /// The buttons that let the mouse look around while they are held, and capture its pointer for that time.
+    std::vector<const Control*> CaptureButtons() const;
     std::uint64_t LatestChange() const;
 
     void Begin();

@@ -12,8 +12,7 @@ InputDevices& Devices() {
 
 InputDevices::InputDevices()
     : relativeControls{&controls.Get("<Mouse>/delta"), &controls.Get("<Mouse>/scroll")},
-      pointerPosition(controls.Get("<Mouse>/position")),
-      rightButton(controls.Get("<Mouse>/rightButton")) {
+      pointerPosition(controls.Get("<Mouse>/position")) {
     for (int slot = 0; slot < TouchSlotCount; ++slot) {
         const auto get = [&](const char* name) {
             return &controls.Get(fmt::format("<Touchscreen>/touch{}/{}", slot, name));
@@ -59,6 +58,18 @@ bool InputDevices::WasPressed(const Control& control) const {
 
 void InputDevices::SetTyping(bool value) {
     if (std::exchange(isTyping, value) != value) MarkChanged();
+}
+
+bool InputDevices::IsPointerCaptured() const {
+    return std::ranges::any_of(
+        captureButtons, [](const CaptureButton& entry) { return !entry.owner.IsStale() && entry.button->IsPressed(); });
+}
+
+void InputDevices::RemoveCaptureButton(const Object& owner, const Control& button) {
+    const auto found = std::ranges::find_if(captureButtons, [&](const CaptureButton& entry) {
+        return entry.owner == owner.Id() && entry.button == &button;
+    });
+    if (found != captureButtons.end()) captureButtons.erase(found);
 }
 
 Vector3 InputDevices::MotionUpTo(const Control& delta, std::uint64_t change) const {

@@ -56,9 +56,14 @@ public:
     bool IsTyping() const { return isTyping; }
     void SetTyping(bool value);
 
-    /// While the mouse's right button is held its pointer is captured, for looking around: the system hides it and
-    /// reports motion past the window's edges, and its position stays where the button went down.
-    bool IsPointerCaptured() const { return rightButton.real.x >= PressPoint; }
+    /// While a button that looks around is held, the mouse's pointer is captured: the system hides it and reports
+    /// motion past the window's edges, and its position stays where the button went down. The owner adds a button as
+    /// often as it removes it, and once the owner is gone its buttons capture nothing.
+    bool IsPointerCaptured() const;
+    void AddCaptureButton(const Object& owner, const Control& button) {
+        captureButtons.push_back({owner.Id(), &button});
+    }
+    void RemoveCaptureButton(const Object& owner, const Control& button);
 
     /// What a delta gathered in this frame up to and including that change; zero for any other control.
     Vector3 MotionUpTo(const Control& delta, std::uint64_t change) const;
@@ -84,6 +89,11 @@ private:
         Control *position, *delta, *press;
     };
 
+    struct CaptureButton {
+        ObjectId owner;
+        const Control* button;
+    };
+
     /// A part of a delta, in the order of arrival.
     struct Motion {
         const Control* delta;
@@ -105,7 +115,7 @@ private:
     ControlTable controls;
     std::array<Control*, 2> relativeControls;
     const Control& pointerPosition;
-    const Control& rightButton;
+    std::vector<CaptureButton> captureButtons;
     std::vector<Motion> motions;  ///< Of this frame.
     std::array<TouchControls, TouchSlotCount> touchControls{};
     std::array<Touch, TouchSlotCount> touches;

@@ -122,6 +122,45 @@ TEST_F(ActionsTest, TheMouseLooksWhileItsRightButtonIsHeldWithItsPointerCaptured
     EXPECT_THAT(HeardInFrame(), ElementsAre("started 3 -1", "performed 3 -1"));
 }
 
+TEST_F(ActionsTest, ThePointerIsCapturedByTheButtonThatLooksWhileItsActionIsEnabled) {
+    const Control& position = Devices().GetControl("<Mouse>/position");
+    const Control& rightButton = Devices().GetControl("<Mouse>/rightButton");
+    const Control& middleButton = Devices().GetControl("<Mouse>/middleButton");
+    const auto pointAt = [&](float x) {
+        Devices().Feed(position, {x, 200, 0});
+        RunFrames();
+        return position.Value().x;
+    };
+
+    // Where nothing looks around, as in the menu, the right button leaves the pointer free; once Look is enabled, the
+    // button that is held captures it.
+    asset.FindMap("Camera").Disable();
+    Devices().FeedButton(rightButton, true);
+    EXPECT_EQ(pointAt(100), 100);
+    EXPECT_FALSE(Devices().IsPointerCaptured());
+    asset.FindMap("Camera").Enable();
+    EXPECT_TRUE(Devices().IsPointerCaptured());
+    EXPECT_EQ(pointAt(900), 100);
+    asset.Disable();
+    EXPECT_FALSE(Devices().IsPointerCaptured());
+
+    // Another button bound to look takes the capture with it, and an asset that is gone captures nothing.
+    {
+        ActionAsset middle(R"({"name": "Middle", "maps": [{"name": "Camera",
+            "actions": [{"name": "Look", "type": "Value"}],
+            "bindings": [{"action": "Look", "path": "WhileHeld", "isComposite": true},
+                         {"action": "Look", "path": "<Mouse>/middleButton", "name": "button", "isPartOfComposite": true},
+                         {"action": "Look", "path": "<Mouse>/delta", "name": "value", "isPartOfComposite": true}]}]})");
+        middle.Enable();
+        EXPECT_EQ(pointAt(500), 500);
+        EXPECT_FALSE(Devices().IsPointerCaptured());
+        Devices().FeedButton(middleButton, true);
+        EXPECT_EQ(pointAt(700), 500);
+        EXPECT_TRUE(Devices().IsPointerCaptured());
+    }
+    EXPECT_FALSE(Devices().IsPointerCaptured());
+}
+
 TEST_F(ActionsTest, OnlyActionsWithTheInitialCheckSeeWhatIsHeldWhenEnabled) {
     Watch("Player", "Jump");
     Watch("Helicopter", "Lift");
