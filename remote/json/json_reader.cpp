@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 #include "remote/json/custom_json_utility.h"
 #include "remote/text/characters.h"
 
@@ -75,9 +76,25 @@ std::optional<JsonValue> ParseNumber(std::string_view& rest) {
     return hasPoint || hasExponent ? NumberOrText<float>(text) : NumberOrText<std::int32_t>(text);
 }
 
+/// White space, a separator, a closing bracket or the end of the text.
+bool IsValueEnd(std::string_view rest) {
+    if (rest.empty()) return true;
+    const char32_t next = engine::TakeCodePoint(rest);
+    return next == ',' || next == '}' || next == ']' || IsWhiteSpace(next);
+}
+
 int Deeper(int depth) {
     if (depth < CustomJsonUtility::DeepestNesting) return depth + 1;
     throw std::runtime_error(fmt::format("The text is nested more than {} levels deep.", depth));
+}
+
+/// What a number runs into, as the e in 1e}, is read as an unreadable value is: in a list it is an element of its
+/// own, here it is passed over. Left for the next key, it would have the string rule look past the '}'.
+JsonValue ParseMemberValue(std::string_view& rest, int depth) {
+    std::optional<JsonValue> number = ParseNumber(rest);
+    if (!number) return ParseValue(rest, depth);
+    if (!IsValueEnd(rest)) SkipUpTo(rest, ",}]");
+    return std::move(*number);
 }
 
 JsonMap ParseObject(std::string_view& rest, int depth) {
@@ -87,7 +104,7 @@ JsonMap ParseObject(std::string_view& rest, int depth) {
         std::optional<std::string> key = ParseString(rest);
         if (!key) break;
         SkipBlanksAnd<':'>(rest);
-        map.Set(std::move(*key), ParseValue(rest, depth));
+        map.Set(std::move(*key), ParseMemberValue(rest, depth));
         SkipBlanksAnd<','>(rest);
     }
     return map;
