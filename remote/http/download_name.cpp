@@ -105,7 +105,8 @@ std::string ExtractFileName(std::string_view contentDisposition, const std::stri
 }
 
 std::string SanitizeFileName(std::string_view name) {
-    const std::string allowed = ReplaceForbidden(name);
+    // White space goes from the ends before controls are replaced, or a line break there would stay as a '_'.
+    const std::string allowed = ReplaceForbidden(Trim(name));
     const std::string_view trimmed = Trim(Trim(allowed), [](char32_t character) { return character == '.'; });
     return Trim(trimmed).empty() ? FallbackName() : CutStem(trimmed);
 }

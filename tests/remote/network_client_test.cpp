@@ -31,6 +31,7 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
         {"filename=" + Times(250, "a") + "." + Times(15, "b"), Times(184, "a") + "." + Times(15, "b")},
         {"filename=a." + Times(300, "b"), "a." + Times(198, "b")},
         {"filename=a." + Times(300, "ش"), "a." + Times(126, "ش")},
+        {"filename*=UTF-8''photo.png%0A", "photo.png"},
         {"", "my pic.png"},
     };
     for (const auto& [header, name] : cases) {
@@ -38,7 +39,9 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
     }
 
     const auto isFallback = MatchesRegex(R"(download_[0-9]{14}\.bin)");
-    EXPECT_THAT(ExtractFileName(R"(filename="...")", "http://host/a.png"), isFallback);
+    for (const char* header : {R"(filename="...")", "filename*=UTF-8''%09"}) {
+        EXPECT_THAT(ExtractFileName(header, "http://host/a.png"), isFallback) << header;
+    }
     for (const char* url : {"http://host/files/", "http://host/%5C", "http://host/a%2F..", "a.png"}) {
         EXPECT_THAT(ExtractFileName("", url), isFallback) << url;
     }
@@ -46,7 +49,7 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
 
 TEST(DownloadName, ReplacesControlsAndDirectionMarks) {
     EXPECT_EQ(ExtractFileName("filename*=UTF-8''invoice%E2%80%AEgpj.exe", ""), "invoice_gpj.exe");
-    EXPECT_EQ(ExtractFileName("", "http://host/%09a%E2%81%A7b.png%0A"), "_a_b.png_");
+    EXPECT_EQ(ExtractFileName("", "http://host/%09a%E2%81%A7b.png%0A"), "a_b.png");
     for (const char* control : {"\x01", "\x1F", "\x7F", "\xC2\x80", "\xC2\x9F", "\u061C", "\u200E", "\u200F", "\u202A",
                                 "\u202E", "\u2066", "\u2069"}) {
         EXPECT_EQ(SanitizeFileName(std::string("a") + control + "b.png"), "a_b.png") << control;
