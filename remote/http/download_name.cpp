@@ -76,8 +76,8 @@ std::string ExtractFileNameFromUrl(const std::string& url) {
     return segment == "\\" ? FallbackName() : SanitizeFileName(segment);
 }
 
-/// Bytes that are no UTF-8 count as forbidden too: a record could not hold such a name. So do controls, which
-/// could show "invoice\u202Egpj.exe" as a picture.
+/// Bytes that are no UTF-8 count as forbidden too: a record could not hold such a name. So do controls and the
+/// characters that show nothing, which could show "invoice\u202Egpj.exe" as a picture.
 std::string ReplaceForbidden(std::string_view name) {
     std::string allowed;
     while (!name.empty()) {

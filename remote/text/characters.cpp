@@ -22,9 +22,10 @@ bool IsDecimalDigit(char32_t character) {
 }
 
 bool IsControl(char32_t character) {
-    constexpr std::u32string_view Marks = U"\u061C\u200E\u200F";
+    constexpr std::u32string_view Marks = U"\u061C\u200B\u200E\u200F\u2028\u2029\u2060\uFEFF";
     return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
            (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
+           (character >= 0xFFF9 && character <= 0xFFFB) || (character >= 0xE0000 && character <= 0xE007F) ||
            Marks.find(character) != Marks.npos;
 }
 

@@ -8,8 +8,10 @@ namespace Tolmark::Tools {
 bool IsWhiteSpace(char32_t character);
 /// Of any script.
 bool IsDecimalDigit(char32_t character);
-/// The C0 and C1 controls and the invisible marks that set the direction of text: in a name, either can make it
-/// read otherwise than it is stored.
+/// The C0 and C1 controls, the invisible marks that set the direction of text, and the other characters that show
+/// nothing: zero-width space and word joiner, line and paragraph separators, byte-order mark, annotation marks and
+/// tags. In a name, any of them can make it read otherwise than it is stored. The joiners that Persian words need,
+/// U+200C and U+200D, are none of them.
 bool IsControl(char32_t character);
 
 bool IsUtf8(std::string_view bytes);

@@ -50,11 +50,13 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
 TEST(DownloadName, ReplacesControlsAndDirectionMarks) {
     EXPECT_EQ(ExtractFileName("filename*=UTF-8''invoice%E2%80%AEgpj.exe", ""), "invoice_gpj.exe");
     EXPECT_EQ(ExtractFileName("", "http://host/%09a%E2%81%A7b.png%0A"), "a_b.png");
-    for (const char* control : {"\x01", "\x1F", "\x7F", "\xC2\x80", "\xC2\x9F", "\u061C", "\u200E", "\u200F", "\u202A",
-                                "\u202E", "\u2066", "\u2069"}) {
+    for (const char* control : {"\x01",   "\x1F",   "\x7F",   "\xC2\x80", "\xC2\x9F", "\u061C",     "\u200B",
+                                "\u200E", "\u200F", "\u2028", "\u2029",   "\u202A",   "\u202E",     "\u2060",
+                                "\u2066", "\u2069", "\uFEFF", "\uFFF9",   "\uFFFB",   "\U000E0001", "\U000E007F"}) {
         EXPECT_EQ(SanitizeFileName(std::string("a") + control + "b.png"), "a_b.png") << control;
     }
-    for (const char* kept : {" ", "~", "\u00A0", "\u200D", "\u2029", "\u202F", "\u2065", "\u206A"}) {
+    for (const char* kept :
+         {" ", "~", "\u00A0", "\u200C", "\u200D", "\u202F", "\u2065", "\u206A", "\uFFFC", "\U000E0100"}) {
         EXPECT_EQ(SanitizeFileName(std::string("a") + kept + "b.png"), std::string("a") + kept + "b.png") << kept;
     }
 }
