@@ -15,8 +15,6 @@ namespace Tolmark::Tools {
 namespace {
 
 constexpr std::size_t LongestFileName = 200;  // Characters.
-/// Characters, with the point. Anything after a later point is part of the stem, which a cut may shorten.
-constexpr std::size_t LongestExtension = 16;
 
 std::string FallbackName() {
     return fmt::format("download_{:%Y%m%d%H%M%S}.bin", fmt::gmtime(std::time(nullptr)));
@@ -89,9 +87,13 @@ std::string ReplaceForbidden(std::string_view name) {
     return allowed;
 }
 
+/// An extension that leaves no room for a stem is cut as part of the name: kept whole, it would make the name
+/// hidden, or too long.
 std::string CutStem(std::string_view name) {
     std::string_view extension = ExtensionOf(name);
-    if (engine::CountCodePoints(extension) > LongestExtension) extension = {};
+    if (engine::CountCodePoints(extension) >= LongestFileName || extension.size() >= LongestFileNameBytes) {
+        extension = {};
+    }
     const std::string_view stem = name.substr(0, name.size() - extension.size());
     const std::size_t characters = LongestFileName - engine::CountCodePoints(extension);
     return fmt::format("{}{}", Shorten(stem, characters, LongestFileNameBytes - extension.size()), extension);

@@ -29,8 +29,10 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
         {"filename=" + Times(246, "a") + ".png", Times(196, "a") + ".png"},
         {"filename=" + Times(196, "ش") + ".png", Times(125, "ش") + ".png"},
         {"filename=" + Times(250, "a") + "." + Times(15, "b"), Times(184, "a") + "." + Times(15, "b")},
+        {"filename=" + Times(250, "a") + "." + Times(20, "b"), Times(179, "a") + "." + Times(20, "b")},
         {"filename=a." + Times(300, "b"), "a." + Times(198, "b")},
         {"filename=a." + Times(300, "ش"), "a." + Times(126, "ش")},
+        {"filename=a." + Times(150, "ش"), "a." + Times(126, "ش")},
         {"filename*=UTF-8''photo.png%0A", "photo.png"},
         {"", "my pic.png"},
     };
