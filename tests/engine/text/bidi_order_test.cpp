@@ -158,9 +158,9 @@ TEST(BidiOrder, UnicodeTestLinesStandInTheirOrder) {
         const VisualOrder order(shaped, static_cast<uint32_t>(text.size() - c.text.size()));
         if (order.Shaped(c.isRemoved) != order.Expected(c.order)) wrong.push_back(c.line);
     }
-    // Of the others, 37167 hold a right-to-left letter in a left-to-right paragraph, which the layer would turn
-    // round, and 1 holds a tab, which it makes a space.
-    EXPECT_EQ(asked, 54539);
+    // The others hold a right-to-left letter in a left-to-right paragraph, which the layer would turn round, or a
+    // tab, which it makes a space. Unicode 15 has 54539 lines that can be asked; later versions add lines.
+    EXPECT_GT(asked, 50000);
     EXPECT_EQ(wrong.size(), 0u);
     for (size_t i = 0; i < std::min<size_t>(wrong.size(), 20); ++i) ADD_FAILURE() << "wrong order on line " << wrong[i];
 }
