@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "tests/support/world_test.h"
+#include "world/helpers/fallen_out.h"
 #include "world/registration.h"
 #include "world/spawning/object_spawner.h"
 
@@ -73,6 +76,15 @@ TEST_F(ObjectSpawnerTest, OneThatFellOutOfTheWorldGoesBackEvenInView) {
     object->GetTransform().SetPosition({0, -400, 600});
     RunFrames();
     EXPECT_FALSE(object->IsActive());
+}
+
+TEST(FallenOut, APositionThatIsNoNumberHasFallenOut) {
+    using Logic::Global::HasFallenOut;
+    constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(HasFallenOut({0, NotANumber, 0}));
+    EXPECT_TRUE(HasFallenOut(Vector3(NotANumber)));
+    EXPECT_TRUE(HasFallenOut({0, -std::numeric_limits<float>::infinity(), 0}));
+    EXPECT_FALSE(HasFallenOut({0, Logic::Global::LowestHeight, 0}));
 }
 
 TEST_F(ObjectSpawnerTest, ReplacesWhatOthersDestroyAndGivesAllBackOnLowMemory) {
