@@ -4,6 +4,7 @@ namespace {
 
 using engine::Preferences;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -147,12 +148,24 @@ TEST_F(TileCacheTest, AStoredNameThatIsNoPlainFileNameCountsAsMissing) {
     };
 
     std::size_t downloads = 1;
-    for (const std::string& name : {std::string("../outside.png"), outside.string(), std::string("..")}) {
+    for (const std::string& name :
+         {std::string("../outside.png"), outside.string(), std::string("."), std::string("..")}) {
         damage(name);
         Ads().RefreshAds();
         FinishLoad();
         EXPECT_THAT(server.Requests("/kept.png"), SizeIs(++downloads)) << name;
         EXPECT_TRUE(std::filesystem::exists(outside)) << name;
+
+        // Not fetched again, the file is looked for at no path, not even at the folder or the one above it, so the
+        // warning can give only the stored name.
+        damage(name);
+        server.Serve("/kept.png", {.status = 500});
+        Ads().RefreshAds();
+        FinishLoad();
+        ++downloads;
+        EXPECT_THAT(TakeWarnings(), Contains("[RemoteAdsHandler] Cached file not found: " + name)) << name;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Download failed: HTTP status 500"))) << name;
+        server.Serve("/kept.png", Picture());
 
         damage(name);
         Load({Link("/other.png")});
