@@ -81,10 +81,16 @@ TEST_F(ObjectSpawnerTest, OneThatFellOutOfTheWorldGoesBackEvenInView) {
 TEST(FallenOut, APositionThatIsNoNumberHasFallenOut) {
     using Logic::Global::HasFallenOut;
     constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(HasFallenOut({0, NotANumber, 0}));
     EXPECT_TRUE(HasFallenOut(Vector3(NotANumber)));
-    EXPECT_TRUE(HasFallenOut({0, -std::numeric_limits<float>::infinity(), 0}));
+    EXPECT_TRUE(HasFallenOut({NotANumber, 0, 0}));
+    EXPECT_TRUE(HasFallenOut({0, 0, NotANumber}));
+    EXPECT_TRUE(HasFallenOut({0, -Infinity, 0}));
+    EXPECT_TRUE(HasFallenOut({0, Infinity, 0}));
+    EXPECT_TRUE(HasFallenOut({Infinity, 0, 0}));
     EXPECT_FALSE(HasFallenOut({0, Logic::Global::LowestHeight, 0}));
+    EXPECT_FALSE(HasFallenOut({1e6f, 1e6f, -1e6f}));
 }
 
 TEST_F(ObjectSpawnerTest, ReplacesWhatOthersDestroyAndGivesAllBackOnLowMemory) {
