@@ -111,20 +111,18 @@ void GameManager::FindPlayer() {
 }
 
 void GameManager::SelectCar() {
-    std::string id = engine::Preferences().GetString(selectedCarAddress->value);
-    if (id.empty()) {
-        id = defaultCarName;
-        engine::Preferences().SetString(selectedCarAddress->value, id);
-    }
-
     const auto findCar = [this](const std::string& name) {
         const auto found = std::ranges::find_if(allCars, [&](const auto& car) { return car->Name() == name; });
         return found == allCars.end() ? nullptr : *found;
     };
+    // An empty id counts as none.
+    const auto isKnown = [&](const std::string& name) { return name.empty() || findCar(name); };
+    std::string id = engine::Preferences().GetChoice(selectedCarAddress->value, isKnown).value_or("");
+    if (id.empty()) {
+        id = defaultCarName;
+        engine::Preferences().SetString(selectedCarAddress->value, id);
+    }
     selectedCar = findCar(id);
-    if (selectedCar) return;
-    engine::LogWarning("There is no car named {}. Using {} instead.", id, defaultCarName);
-    selectedCar = findCar(defaultCarName);
 }
 
 void GameManager::PlaceNewCar(engine::Vector3 position) {

@@ -12,10 +12,10 @@ void LanguagePreference::Describe(engine::TypeBuilder<LanguagePreference>& type)
 
 void LanguagePreference::OnCreate() {
     engine::KeepAcrossScenes(Owner());
-    const int stored = engine::Preferences().GetInt(languageKey->value, -1);
-    // Any other number is left alone, and the run begins in Persian.
-    if (stored >= 0 && stored <= static_cast<int>(engine::Language::English)) {
-        engine::Use<engine::Localization>().SetLanguage(static_cast<engine::Language>(stored));
+    constexpr int languageCount = static_cast<int>(engine::Language::English) + 1;
+    // With none, the run begins in Persian.
+    if (const auto stored = engine::Preferences().GetChoice(languageKey->value, languageCount)) {
+        engine::Use<engine::Localization>().SetLanguage(static_cast<engine::Language>(*stored));
     }
 }
 

@@ -33,6 +33,10 @@ int QualityLevel() {
     return Use<QualityChoice>().level;
 }
 
+int QualityLevelCount() {
+    return static_cast<int>(Use<QualityChoice>().levels.size());
+}
+
 void SetQualityLevel(int level) {
     auto& choice = Use<QualityChoice>();
     choice.level = std::max(0, std::min(level, static_cast<int>(choice.levels.size()) - 1));

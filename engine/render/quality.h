@@ -30,6 +30,7 @@ public:
 
 /// 0 until it is set.
 int QualityLevel();
+int QualityLevelCount();
 /// A level out of range is clamped.
 void SetQualityLevel(int level);
 const GraphicsQuality& CurrentQuality();

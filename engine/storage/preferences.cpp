@@ -63,6 +63,32 @@ std::string PreferenceStore::GetString(std::string_view key, std::string fallbac
     return value ? *value : fallback;
 }
 
+std::optional<int> PreferenceStore::GetChoice(std::string_view key, int count) {
+    return Choice<int>(key, [count](int value) { return value >= 0 && value < count; });
+}
+
+std::optional<std::string> PreferenceStore::GetChoice(std::string_view key,
+                                                      const std::function<bool(const std::string&)>& isKnown) {
+    return Choice<std::string>(key, isKnown);
+}
+
+template <class T>
+std::optional<T> PreferenceStore::Choice(std::string_view key, const std::function<bool(const T&)>& isValid) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return std::nullopt;
+    if (const T* value = std::get_if<T>(&found->second); value && isValid(*value)) return *value;
+
+    const std::string stored =
+        std::visit([](const auto& value) { return json(value).dump(-1, ' ', false, json::error_handler_t::replace); },
+                   found->second);
+    LogWarning("The preference {} holds {}, which is none of the game's choices; the default takes its place.", key,
+               stored);
+    // Dropped, so that the file says what the game does, and no later read warns again.
+    entries.erase(found);
+    hasChanges = true;
+    return std::nullopt;
+}
+
 void PreferenceStore::Set(std::string_view key, Entry value) {
     if (Find(key) == value) return;
     entries.insert_or_assign(std::string(key), std::move(value));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string fallback = {}) const;
 
+    /// A stored choice of one of `count` options, 0 to count - 1, or nothing if none is stored. Anything else
+    /// stored there is dropped with one warning that names it, so that the caller's default takes its place.
+    std::optional<int> GetChoice(std::string_view key, int count);
+    /// The same for a choice by name, which `isKnown` accepts.
+    std::optional<std::string> GetChoice(std::string_view key, const std::function<bool(const std::string&)>& isKnown);
+
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
@@ -33,6 +40,8 @@ public:
 private:
     void Set(std::string_view key, Entry value);
     void Read();
+    template <class T>
+    std::optional<T> Choice(std::string_view key, const std::function<bool(const T&)>& isValid);
 
     std::string path;
     std::map<std::string, Entry, std::less<>> entries;

@@ -19,15 +19,15 @@ void CarSteeringUIModifier::Describe(engine::TypeBuilder<CarSteeringUIModifier>&
 }
 
 void CarSteeringUIModifier::Initialize() {
-    currentSteeringType = engine::Preferences().GetInt(steeringTypeAddress->value, Wheel);
+    currentSteeringType =
+        engine::Preferences().GetChoice(steeringTypeAddress->value, SteeringTypeCount).value_or(Wheel);
     steerButtonsElement = factory->GetFirstSpawnedElement(steerButtons->value);
     steerWheelElement = factory->GetFirstSpawnedElement(steerWheel->value);
     ApplyChange();
 }
 
 void CarSteeringUIModifier::ChangeSteeringType() {
-    // Widened, since the stored number may be any.
-    currentSteeringType = static_cast<int>((std::int64_t{currentSteeringType} + 1) % SteeringTypeCount);
+    currentSteeringType = (currentSteeringType + 1) % SteeringTypeCount;
     engine::Preferences().SetInt(steeringTypeAddress->value, currentSteeringType);
     ApplyChange();
 }

@@ -15,7 +15,7 @@ public:
     void ChangeSteeringType();
 
 private:
-    /// As stored. Any other number shows nothing and leaves tilt off.
+    /// As stored.
     enum SteeringType { Wheel, Buttons, Tilt, SteeringTypeCount };
 
     void ApplyChange() const;

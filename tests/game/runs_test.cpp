@@ -1,10 +1,12 @@
 #include <malloc.h>
 
+#include "control/input/car_input_reader.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/graphics/text.h"
 #include "engine/canvas/layout/layout_group.h"
 #include "engine/canvas/localization/localized_text.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/storage/preferences.h"
 #include "tests/game/city_test.h"
@@ -14,7 +16,9 @@
 namespace {
 
 using engine::Preferences;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 
 class RunsTest : public test::CityTest {
@@ -90,9 +94,9 @@ TEST_F(RunsTest, StoredNonsenseDoesNoHarm) {
     Preferences().SetInt("QualityLevel", 99);
     LoadCity();
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("Submarine")));
-    EXPECT_FALSE(Find("Hud/Car/Steering/Wheel").IsActive());
-    Press("Hud/Car/SteeringMode");
     EXPECT_TRUE(Find("Hud/Car/Steering/Wheel").IsActive());
+    Press("Hud/Car/SteeringMode");
+    EXPECT_TRUE(Find("Hud/Car/Steering/Buttons").IsActive());
 
     // A car that is gone is made anew.
     engine::Destroy(Find("Sedan"));
@@ -100,6 +104,40 @@ TEST_F(RunsTest, StoredNonsenseDoesNoHarm) {
     Press("Hud/Tools/Repair");
     Press("Hud/Tools/Car");
     EXPECT_NO_THROW(Find("Sedan"));
+}
+
+TEST_F(RunsTest, StoredChoicesThatTheGameHasNotGiveWayToItsDefaultsWithAWarningEach) {
+    LoadCity();
+    const int detected = engine::QualityLevel();
+    const float farClip = First<engine::Camera>().FarClip();
+    const float fixedStep = engine::Time().FixedStep();
+
+    const std::vector<std::array<int, 3>> nonsense{{99, 99, 7}, {-3, -5, -1}, {2147483647, 3, 2}};
+    for (const auto& [quality, steering, language] : nonsense) {
+        Preferences().SetInt("QualityLevel", quality);
+        Preferences().SetInt("SteeringType", steering);
+        Preferences().SetInt("Language", language);
+        Restart();
+        TakeWarnings();
+        StartGame();
+        EXPECT_EQ(TextOf("Canvas/Home/Panel/Play"), "شروع بازی");
+        LoadCity();
+        EXPECT_EQ(engine::QualityLevel(), detected);
+        EXPECT_EQ(First<engine::Camera>().FarClip(), farClip);
+        EXPECT_EQ(engine::Time().FixedStep(), fixedStep);
+        EXPECT_TRUE(Find("Hud/Car/Steering/Wheel").IsActive());
+        EXPECT_FALSE(Find("Hud/Car/Steering/Buttons").IsActive());
+        EXPECT_FALSE(engine::Assets().Load<Logic::Input::CarInputReader>("input/car#reader")->ReadAccelerator());
+
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Failed to fetch configurations"))) << "There is no network.";
+        const auto warnings = TakeWarnings();
+        for (const auto& [key, value] : {std::pair("QualityLevel", quality), std::pair("SteeringType", steering),
+                                         std::pair("Language", language)}) {
+            const auto naming = AllOf(HasSubstr(key), HasSubstr(std::to_string(value)));
+            EXPECT_THAT(warnings, Contains(naming).Times(1)) << key;
+            EXPECT_FALSE(Preferences().HasKey(key)) << "The default stands in its place.";
+        }
+    }
 }
 
 TEST_F(RunsTest, FiftyRestartsLeaveNothingBehind) {

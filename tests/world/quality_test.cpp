@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/platform/device_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -61,6 +64,25 @@ TEST_F(QualityTest, AStoredTierHoldsOverDetectionAndTheManagerMayGoBeforeTheExte
     engine::Destroy(Find("Manager"));
     RunFrames();
     Find("Camera").SetActive(false);
+}
+
+TEST_F(QualityTest, AStoredTierThatTheEngineHasNotGivesWayToDetectionWithOneWarning) {
+    const std::vector<std::function<void()>> stores{
+        [] { engine::Preferences().SetInt("QualityLevel", 99); },
+        [] { engine::Preferences().SetInt("QualityLevel", -3); },
+        [] { engine::Preferences().SetInt("QualityLevel", 2147483647); },
+        [] { engine::Preferences().SetString("QualityLevel", "2"); },
+    };
+    for (const auto& store : stores) {
+        store();
+        Start(4096, 1800);
+        EXPECT_EQ(engine::QualityLevel(), 2);
+        EXPECT_EQ(First<engine::Camera>().FarClip(), 250);
+        EXPECT_EQ(engine::Time().TargetFrameRate(), 45);
+        EXPECT_THAT(TakeInfos(), Contains(HasSubstr("Hardware details:")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("QualityLevel")));
+        EXPECT_FALSE(engine::Preferences().HasKey("QualityLevel"));
+    }
 }
 
 }

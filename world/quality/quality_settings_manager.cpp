@@ -39,10 +39,9 @@ void QualitySettingsManager::Describe(engine::TypeBuilder<QualitySettingsManager
 }
 
 void QualitySettingsManager::OnFirstFrame() {
-    if (engine::Preferences().HasKey(QUALITY_LEVEL_KEY)) {
-        const int saved = engine::Preferences().GetInt(QUALITY_LEVEL_KEY);
-        SetQuality(saved);
-        Log(fmt::format("Quality level loaded from the preferences: {0}.", saved));
+    if (const auto saved = engine::Preferences().GetChoice(QUALITY_LEVEL_KEY, engine::QualityLevelCount())) {
+        SetQuality(*saved);
+        Log(fmt::format("Quality level loaded from the preferences: {0}.", *saved));
     } else if (autoDetectOnStart) {
         AutoDetectQualitySettings();
     }

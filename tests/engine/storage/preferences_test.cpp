@@ -17,6 +17,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Le;
 
 class PreferencesTest : public test::WorldTest {
@@ -42,6 +43,33 @@ TEST_F(PreferencesTest, AreSavedAtQuitOutsideTheDataFolder) {
     EXPECT_EQ(Preferences().GetInt("Name", 7), 7);
     EXPECT_FALSE(Preferences().HasKey("Gone"));
     EXPECT_TRUE(std::filesystem::is_empty(PersistentDataFolder()));
+}
+
+TEST_F(PreferencesTest, AStoredChoiceThatIsNoneGivesWayToTheDefaultWithOneWarning) {
+    const std::vector<std::pair<std::string, std::optional<int>>> cases{
+        {"0", 0}, {"2", 2}, {"3", std::nullopt}, {"-1", std::nullopt}, {"2147483647", std::nullopt}, {R"("1")", {}}};
+    for (const auto& [stored, choice] : cases) {
+        SCOPED_TRACE(stored);
+        std::ofstream(File()) << R"({"Mode": )" << stored << "}";
+        Restart();
+        EXPECT_EQ(Preferences().GetChoice("Mode", 3), choice);
+        EXPECT_EQ(Preferences().GetChoice("Mode", 3), choice);
+        if (choice) {
+            EXPECT_THAT(TakeWarnings(), IsEmpty());
+        } else {
+            EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("Mode"), HasSubstr(stored + ","))));
+        }
+        Restart();
+        EXPECT_EQ(Preferences().HasKey("Mode"), choice.has_value()) << "What the game cannot use leaves the file.";
+    }
+
+    const auto isKnown = [](const std::string& name) { return name == "Sedan"; };
+    EXPECT_EQ(Preferences().GetChoice("Car", isKnown), std::nullopt);
+    Preferences().SetString("Car", "Sedan");
+    EXPECT_EQ(Preferences().GetChoice("Car", isKnown), "Sedan");
+    Preferences().SetString("Car", "Submarine");
+    EXPECT_EQ(Preferences().GetChoice("Car", isKnown), std::nullopt);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("Car"), HasSubstr(R"("Submarine")"))));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithOneError) {
