@@ -1,10 +1,14 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -26,13 +30,21 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    std::string ReadAll() const {
+    /// Reads on past the limit by one block at most.
+    std::string ReadAll(std::size_t limit = std::string::npos) const {
         std::string bytes;
         char block[1 << 15];
         while (const std::size_t count = Checked([&] { return ::read(descriptor, block, sizeof block); })) {
             bytes.append(block, count);
+            if (bytes.size() > limit) break;
         }
         return bytes;
+    }
+
+    struct stat Status() const {
+        struct stat status {};
+        Checked([&] { return ::fstat(descriptor, &status); });
+        return status;
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -64,6 +76,20 @@ std::string ReadFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
+    // Opening a pipe would wait for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const struct stat status = file.Status();
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error(path.string() + ": not a regular file");
+    const auto tooLarge = [&] {
+        return std::runtime_error(fmt::format("{}: larger than {} bytes", path.string(), limit));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) throw tooLarge();
+    std::string bytes = file.ReadAll(limit);
+    if (bytes.size() > limit) throw tooLarge();  // It grew while being read.
+    return bytes;
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
     try {
@@ -77,6 +103,15 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     }
     // The rename itself is on the disk only once its folder is.
     OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+fs::path SetAside(const fs::path& path, std::string_view suffix) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.{}", path.string(), suffix);
+        if (number > 1) aside += fmt::format("-{}", number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) ThrowSystemError(path);
+    }
 }
 
 fs::path ProgramFolder() {

@@ -9,9 +9,17 @@ namespace engine {
 /// The file's bytes. Throws `std::system_error`.
 std::string ReadFile(const std::filesystem::path& path);
 
+/// The bytes of a regular file of at most `limit` bytes. Anything else is refused at once, without waiting on a pipe
+/// or reading a device. Throws `std::runtime_error`.
+std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
 /// Writes beside the file, syncs and renames, so that the file is at every moment either the old or the new one.
 /// Throws `std::system_error`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Moves whatever stands at the path to the first free name of PATH.SUFFIX, PATH.SUFFIX-2, PATH.SUFFIX-3 and so
+/// on, and returns that name; it never replaces anything. Throws `std::system_error`.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view suffix);
 
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();

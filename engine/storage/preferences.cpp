@@ -34,16 +34,23 @@ void PreferenceStore::Open(std::string filePath) {
         Read();
     } catch (const std::exception& error) {
         entries.clear();
-        const std::string aside = path + ".damaged";
-        fs::rename(path, aside, ignored);
-        LogError("The preferences cannot be read and are set aside as {}: {}", aside, error.what());
+        SetAsideDamaged(error.what());
     }
 }
 
 void PreferenceStore::Read() {
-    const json document = json::parse(ReadFile(path));
+    const json document = json::parse(ReadRegularFile(path, MaxFileSize));
     if (!document.is_object()) throw std::runtime_error("the file holds no JSON object");
     for (const auto& [key, value] : document.items()) entries[key] = ToEntry(value);
+}
+
+void PreferenceStore::SetAsideDamaged(const std::string& reason) const {
+    try {
+        const fs::path aside = engine::SetAside(path, "damaged");
+        LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), reason);
+    } catch (const std::exception& error) {
+        LogError("The preferences cannot be read, nor set aside: {}; {}", reason, error.what());
+    }
 }
 
 std::optional<PreferenceStore::Entry> PreferenceStore::Find(std::string_view key) const {

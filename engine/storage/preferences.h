@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,7 +15,11 @@ class PreferenceStore {
 public:
     using Entry = std::variant<int, std::string>;
 
-    /// Reads the file, if there is one. A damaged file is set aside with one error, and the store starts empty.
+    /// Bytes; a real file holds a few thousand.
+    static constexpr std::size_t MaxFileSize = 8 << 20;
+
+    /// Reads the file, if there is one. A damaged file, one larger than `MaxFileSize` or anything but a regular file
+    /// is set aside under a name of its own with one error, and the store starts empty.
     void Open(std::string filePath);
 
     std::optional<Entry> Find(std::string_view key) const;
@@ -40,6 +45,7 @@ public:
 private:
     void Set(std::string_view key, Entry value);
     void Read();
+    void SetAsideDamaged(const std::string& reason) const;
     template <class T>
     std::optional<T> Choice(std::string_view key, const std::function<bool(const T&)>& isValid);
 

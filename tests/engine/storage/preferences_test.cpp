@@ -4,6 +4,7 @@
 #include <set>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,15 +73,50 @@ TEST_F(PreferencesTest, AStoredChoiceThatIsNoneGivesWayToTheDefaultWithOneWarnin
     EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("Car"), HasSubstr(R"("Submarine")"))));
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithOneError) {
-    for (const char* damaged :
-         {"", R"({"Level": 2, "Na)", "[1]", R"({"Level": 2, "Name": {}})", R"({"Level": 1e30})"}) {
-        std::ofstream(File()) << damaged;
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneError) {
+    const std::vector<std::string> damaged{"", R"({"Level": 2, "Na)", "[1]", R"({"Level": 2, "Name": {}})",
+                                           R"({"Level": 1e30})"};
+    for (const std::string& text : damaged) {
+        std::ofstream(File()) << text;
         Restart();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
         EXPECT_FALSE(Preferences().HasKey("Level"));
-        EXPECT_EQ(ReadFile(File().string() + ".damaged"), damaged);
     }
+    EXPECT_EQ(ReadFile(File().string() + ".damaged"), damaged[0]);
+    for (std::size_t i = 1; i < damaged.size(); ++i) {
+        EXPECT_EQ(ReadFile(File().string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    const std::string readable = R"({"Level": 2})";
+    const std::string padding(PreferenceStore::MaxFileSize - readable.size(), ' ');
+    const std::vector<std::pair<std::string, std::function<void()>>> makers{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); }},
+        {"an endless device", [&] { fs::create_symlink("/dev/zero", File()); }},
+        {"a folder", [&] { fs::create_directories(File() / "inside"); }},
+        {"a byte too many", [&] { std::ofstream(File()) << readable << padding << ' '; }},
+    };
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        make();
+        const auto type = fs::symlink_status(File()).type();
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_FALSE(Preferences().HasKey("Level"));
+        EXPECT_EQ(fs::symlink_status(File().string() + ".damaged").type(), type);
+
+        Preferences().SetInt("Level", 3);
+        Restart();
+        EXPECT_EQ(Preferences().GetInt("Level"), 3);
+        fs::remove_all(File().string() + ".damaged");
+        fs::remove(File());
+    }
+
+    std::ofstream(File()) << readable << padding;
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("Level"), 2) << "A file of the largest size is read.";
 }
 
 TEST_F(PreferencesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
