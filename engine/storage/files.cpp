@@ -20,10 +20,21 @@ namespace fs = std::filesystem;
     throw std::system_error(errno, std::generic_category(), path.string());
 }
 
+/// Drafts are named PATH.new-XXXXXX, the last six characters chosen afresh for each.
+constexpr std::string_view DraftMark = ".new-";
+constexpr std::size_t DraftLetters = 6;
+
 class OpenFile {
 public:
+    /// A descriptor that was opened elsewhere, or -1 with the failure in `errno`.
+    struct Opened {
+        int descriptor;
+    };
+
     OpenFile(const fs::path& filePath, int flags)
-        : path(filePath), descriptor(::open(filePath.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        : OpenFile(filePath, Opened{::open(filePath.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)}) {}
+    /// A failure is told by the name of the file.
+    OpenFile(const fs::path& filePath, Opened opened) : path(filePath), descriptor(opened.descriptor) {
         if (descriptor < 0) ThrowSystemError(path);
     }
     OpenFile(const OpenFile&) = delete;
@@ -91,18 +102,31 @@ std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = path.string() + ".new";
+    std::string draft = path.string() + std::string(DraftMark) + std::string(DraftLetters, 'X');
+    const OpenFile file(path, OpenFile::Opened{::mkostemp(draft.data(), O_CLOEXEC)});
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
         file.Sync();
-        fs::rename(draft, path);
+        if (::rename(draft.c_str(), path.c_str()) != 0) ThrowSystemError(path);
     } catch (...) {
         ::unlink(draft.c_str());
         throw;
     }
     // The rename itself is on the disk only once its folder is.
     OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + std::string(DraftMark);
+    std::error_code ignored;
+    for (fs::directory_iterator entry(fs::absolute(path).parent_path(), ignored), end; entry != end;
+         entry.increment(ignored)) {
+        const std::string name = entry->path().filename();
+        if (name.size() == prefix.size() + DraftLetters && name.starts_with(prefix) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 fs::path SetAside(const fs::path& path, std::string_view suffix) {

@@ -13,9 +13,12 @@ std::string ReadFile(const std::filesystem::path& path);
 /// or reading a device. Throws `std::runtime_error`.
 std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
 
-/// Writes beside the file, syncs and renames, so that the file is at every moment either the old or the new one.
-/// Throws `std::system_error`.
+/// Writes to a file of a new name beside it, syncs and renames, so that the file is at every moment either the old
+/// or the new one, and nothing left beside it can stand in the way. Throws `std::system_error`, which names the file.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes what writes of the file that were cut short left beside it.
+void RemoveDrafts(const std::filesystem::path& path);
 
 /// Moves whatever stands at the path to the first free name of PATH.SUFFIX, PATH.SUFFIX-2, PATH.SUFFIX-3 and so
 /// on, and returns that name; it never replaces anything. Throws `std::system_error`.

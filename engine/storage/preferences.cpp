@@ -28,6 +28,7 @@ void PreferenceStore::Open(std::string filePath) {
     entries.clear();
     hasChanges = false;
 
+    RemoveDrafts(path);
     std::error_code ignored;
     if (!fs::exists(path, ignored)) return;
     try {

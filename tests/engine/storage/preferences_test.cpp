@@ -119,6 +119,14 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
     EXPECT_EQ(Preferences().GetInt("Level"), 2) << "A file of the largest size is read.";
 }
 
+TEST_F(PreferencesTest, AFolderWhereTheDraftUsedToBeDoesNotStopSaving) {
+    std::filesystem::create_directories(File().string() + ".new/inside");
+    Preferences().SetInt("Level", 2);
+    Preferences().Flush();
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("Level"), 2);
+}
+
 TEST_F(PreferencesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     Preferences().SetInt("Level", 1);
     Preferences().Flush();
@@ -220,6 +228,9 @@ TEST_F(PreferencesTest, KilledWhileSavingLeavesTheOldOrTheNewFile) {
         ASSERT_EQ(round / 1000, kill + 1);
         ASSERT_EQ(Preferences().GetString("Filler"), std::string(20'000, static_cast<char>('a' + round % 26)));
     }
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Home())) left.insert(entry.path().filename());
+    EXPECT_THAT(left, ElementsAre("data", "preferences.json")) << "Drafts of writes cut short are cleared away.";
 }
 
 }
