@@ -27,6 +27,7 @@ void PreferenceStore::Open(std::string filePath) {
     path = std::move(filePath);
     entries.clear();
     hasChanges = false;
+    lastFailure.clear();
 
     RemoveDrafts(path);
     std::error_code ignored;
@@ -116,8 +117,11 @@ void PreferenceStore::Flush() {
     try {
         ReplaceFile(path, document.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
         hasChanges = false;
+        lastFailure.clear();
     } catch (const std::exception& error) {
-        LogError("The preferences cannot be saved: {}", error.what());
+        // A full disk fails every try in the same way, and is told once.
+        if (error.what() != lastFailure) LogError("The preferences cannot be saved: {}", error.what());
+        lastFailure = error.what();
     }
 }
 

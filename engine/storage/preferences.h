@@ -39,7 +39,8 @@ public:
     void DeleteKey(std::string_view key);
 
     bool HasChanges() const { return hasChanges; }
-    /// Writes the changes to disk. A failure is logged and leaves the old file whole.
+    /// Writes the changes to disk. A failure leaves the old file whole, and is logged unless the last try failed
+    /// the same way.
     void Flush();
 
 private:
@@ -52,6 +53,7 @@ private:
     std::string path;
     std::map<std::string, Entry, std::less<>> entries;
     bool hasChanges = false;
+    std::string lastFailure;  ///< Of the last save, if it failed.
 };
 
 /// The store of the running world.

@@ -1,5 +1,6 @@
 #include "engine/storage/storage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/world.h"
@@ -28,12 +29,16 @@ void Storage::Open(const fs::path& home) {
 }
 
 void Storage::OnFrameEnd() {
-    if (!preferences.HasChanges()) return changedAt.reset();
+    if (!preferences.HasChanges()) {
+        writeDelay = WriteDelay;
+        return changedAt.reset();
+    }
     const double now = Time().UnscaledNow();
     if (!changedAt) changedAt = now;
-    if (now - *changedAt < WriteDelay) return;
+    if (now - *changedAt < writeDelay) return;
     preferences.Flush();
-    changedAt.reset();  // After a failure, the next try is a second away.
+    changedAt.reset();
+    if (preferences.HasChanges()) writeDelay = std::min(2 * writeDelay, MaxRetryDelay);
 }
 
 PreferenceStore& Preferences() {

@@ -14,6 +14,8 @@ class Storage final : public System {
 public:
     /// Real seconds in which changes to the preferences are gathered into one write.
     static constexpr double WriteDelay = 1;
+    /// Real seconds between tries at most, while saving fails; the wait doubles from `WriteDelay` with each failure.
+    static constexpr double MaxRetryDelay = 60;
 
     Storage();
 
@@ -36,6 +38,7 @@ private:
     PreferenceStore preferences;
     std::filesystem::path dataFolder;
     std::optional<double> changedAt;  ///< Unscaled time, in seconds, at which unsaved changes were first seen.
+    double writeDelay = WriteDelay;   ///< Seconds.
 };
 
 /// Where the running world may keep files.

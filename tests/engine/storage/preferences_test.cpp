@@ -148,6 +148,32 @@ TEST_F(PreferencesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     EXPECT_TRUE(Preferences().HasKey("Long"));
 }
 
+TEST_F(PreferencesTest, ASaveThatKeepsFailingIsLoggedOnceForEachCauseAndKeepsBeingTried) {
+    namespace fs = std::filesystem;
+    const fs::path home = Home() / "file" / "home";
+    std::ofstream(Home() / "file").flush();
+    Use<Storage>().Open(home);
+    TakeErrors();
+    Preferences().SetInt("Level", 1);
+    RunSeconds(60);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("Not a directory"))));
+
+    fs::remove(Home() / "file");
+    fs::create_directories(home / "preferences.json");
+    RunSeconds(60);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("Is a directory"))));
+
+    fs::remove(home / "preferences.json");
+    RunSeconds(61);
+    EXPECT_THAT(ReadFile(home / "preferences.json"), HasSubstr(R"("Level": 1)"));
+
+    fs::remove(home / "preferences.json");
+    fs::create_directories(home / "preferences.json");
+    Preferences().SetInt("Level", 2);
+    RunSeconds(60);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Is a directory"))) << "A save has succeeded since.";
+}
+
 TEST_F(PreferencesTest, AHomeThatCannotBeMadeCostsLogLinesOnly) {
     std::ofstream(Home() / "file").flush();
     Use<Storage>().Open(Home() / "file" / "home");
