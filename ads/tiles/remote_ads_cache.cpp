@@ -124,8 +124,13 @@ std::optional<fs::path> RemoteAdsHandler::GetCachedFilePath(const std::string& f
 }
 
 fs::path RemoteAdsHandler::GetCacheDirectoryPath() {
+    std::error_code ignored;
+    return GetCacheDirectoryPath(ignored);
+}
+
+fs::path RemoteAdsHandler::GetCacheDirectoryPath(std::error_code& error) {
     fs::path folder = fs::absolute(engine::PersistentDataFolder() / "RemoteAds");
-    fs::create_directories(folder);
+    fs::create_directories(folder, error);
     return folder;
 }
 

@@ -87,6 +87,11 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> a
         LogWarning("No ad links provided to download");
         co_return;
     }
+    std::error_code error;
+    if (const fs::path folder = GetCacheDirectoryPath(error); error) {
+        LogError(fmt::format("The ads folder {} cannot be used: {}", folder.string(), error.message()));
+        co_return;
+    }
 
     const auto self = shared_from_this();
     std::vector<engine::Task<>> downloads;

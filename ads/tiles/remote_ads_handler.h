@@ -56,7 +56,9 @@ private:
     std::string IndexKey() const { return cacheKeyPrefix + "Index"; }
     /// None for a stored name that is no plain file name, which a damaged record may hold: its file counts as missing.
     static std::optional<std::filesystem::path> GetCachedFilePath(const std::string& fileName);
+    /// Where a folder cannot be made, the paths in it lead to no file. Downloads check it first.
     static std::filesystem::path GetCacheDirectoryPath();
+    static std::filesystem::path GetCacheDirectoryPath(std::error_code& error);
 
     static constexpr std::string_view Source = "RemoteAdsHandler";
     void LogDebug(std::string_view text) const { RemoteAdsLogger::LogDebug(Source, text, enableDebugLogging); }

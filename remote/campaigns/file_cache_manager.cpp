@@ -30,7 +30,13 @@ std::string FileNameOf(const std::string& url) {
 }
 
 FileCacheManager::FileCacheManager() : cacheDirectory(engine::PersistentDataFolder() / "ConfigAssets") {
-    fs::create_directories(cacheDirectory);
+    std::error_code error;
+    fs::create_directories(cacheDirectory, error);
+    isUsable = !error;
+    if (error) {
+        engine::LogError("[FileCacheManager] The media folder {} cannot be used: {}", cacheDirectory.string(),
+                         error.message());
+    }
 }
 
 engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string url,
@@ -39,7 +45,8 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     const std::string name = FileNameOf(url);
     const fs::path localPath = cacheDirectory / name;
     activeFilesTracker.insert(NormalizePath(localPath));
-    if (fs::exists(localPath)) co_return localPath.string();
+    // Without the folder the file has nowhere to go, and the message is shown without it.
+    if (!isUsable || fs::exists(localPath)) co_return localPath.string();
 
     // The server's name is never used, not even on the way: it could be that of another URL's file.
     const auto download = Core::NetworkClient::Create(url)

@@ -12,6 +12,7 @@ namespace Tolmark::ConfigApi {
 /// Keeps the campaigns' media on the device, one file per URL. A request marks its file, and a purge sweeps the rest.
 class FileCacheManager {
 public:
+    /// Says in an error if the folder cannot be made. Its requests then yield paths where no file is.
     FileCacheManager();
 
     /// Yields the local path, which is empty for an empty URL. The download may outlive the manager.
@@ -23,6 +24,7 @@ public:
 private:
     std::filesystem::path cacheDirectory;
     std::set<std::string> activeFilesTracker;
+    bool isUsable = false;  ///< Whether the folder is there to hold files.
 };
 
 }

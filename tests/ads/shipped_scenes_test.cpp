@@ -11,10 +11,12 @@ namespace {
 using namespace Monetization;
 using namespace Tolmark::Tools;
 using engine::FindFirst;
+using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 /// The game as it ships, but for the port of its sample service.
 class ShippedAdsTest : public test::AdsTest {
@@ -95,6 +97,32 @@ TEST_F(ShippedAdsTest, TheTilesAreBackAtOnceAfterTheCityAndInARunWithoutTheServi
     EXPECT_THAT(Tiles(), SizeIs(4));
     EXPECT_THAT(Find("Campaigns").Children(), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to fetch configurations: GET request failed: ")));
+}
+
+// Each visit costs an error for each folder, and the tiles' load then fails as it would with nothing cached.
+TEST_F(ShippedAdsTest, WithAFileWhereAMediaFolderBelongsTheMenuSaysSoAndGoesWithoutPictures) {
+    const auto campaigns = Home() / "data/ConfigAssets";
+    const auto tiles = Home() / "data/RemoteAds";
+    for (const auto& folder : {campaigns, tiles}) engine::ReplaceFile(folder, "");
+    std::vector<std::string> visit = {
+        fmt::format("[FileCacheManager] The media folder {} cannot be used: Not a directory", campaigns.string()),
+        fmt::format("[RemoteAdsHandler] The ads folder {} cannot be used: Not a directory", tiles.string()),
+        "[RemoteUIAds] No ads could be loaded from cache"};
+
+    StartGame();
+    EXPECT_THAT(Tiles(), IsEmpty());
+    EXPECT_TRUE(FindFirst<TextMessageUIRef>());
+    EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
+    Tap(First<NativeMessageUIRef>().closeButton->Owner());
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAreArray(visit));
+    EXPECT_THAT(TakeWarnings(), Contains(StartsWith("[InternalAdManager] File does not exist at path: ")));
+
+    LoadScene("City");
+    LoadScene("Menu");
+    FinishTransfers();
+    RunFrames(2);
+    EXPECT_TRUE(FindFirst<NativeMessageUIRef>());
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAreArray(visit));
 }
 
 TEST_F(ShippedAdsTest, CampaignsComeWhateverTheConfigurationServiceSays) {
