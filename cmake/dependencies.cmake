@@ -7,6 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 # In double precision: in single, contacts with ground that is kilometres wide jitter.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

@@ -21,8 +21,13 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::OpenSpeakers() {
-    device = SoundDevice::OpenSpeakers();
-    if (!device) LogInfo("There is no sound device; the game runs silently.");
+    std::optional<std::string> failure;
+    device = SoundDevice::OpenSpeakers(failure);
+    if (failure) {
+        LogWarning("The sound device does not open, so the game runs silently: {}", *failure);
+    } else if (!device) {
+        LogInfo("There is no sound device; the game runs silently.");
+    }
 }
 
 void Mixer::OpenCapture() {

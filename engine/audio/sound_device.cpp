@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fmt/format.h>
 
+#include "engine/audio/sound_library_log.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -24,41 +23,21 @@ void Silence(ALuint voice) {
     alSourcei(voice, AL_BUFFER, 0);
 }
 
-/// Without a sound card, the sound library and the one below it write ten lines to standard error at every start,
-/// where the mixer's one line says the same. So what they write while the device opens is held back, and passed on
-/// only if it opens after all. The game's other threads write nothing at that point of its start.
-ALCdevice* OpenDefaultOutput() {
-    std::fflush(stderr);
-    std::FILE* held = std::tmpfile();
-    const int standardError = held ? dup(STDERR_FILENO) : -1;
-    if (standardError < 0 || dup2(fileno(held), STDERR_FILENO) < 0) {
-        if (standardError >= 0) close(standardError);
-        if (held) std::fclose(held);
-        return alcOpenDevice(nullptr);
-    }
-
-    ALCdevice* device = alcOpenDevice(nullptr);
-    std::fflush(stderr);
-    dup2(standardError, STDERR_FILENO);
-    close(standardError);
-    if (device) {
-        std::rewind(held);
-        char text[4096];
-        for (std::size_t length; (length = std::fread(text, 1, sizeof text, held)) > 0;) {
-            std::fwrite(text, 1, length, stderr);
-        }
-    }
-    std::fclose(held);
-    return device;
 }
 
-}
-
-std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
-    return Start(OpenDefaultOutput(), nullptr);
+std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers(std::optional<std::string>& failure) {
+    SoundLibraryLog libraries;
+    auto speakers = Start(alcOpenDevice(nullptr), nullptr);
+    // A failure that ALSA does not put down to a missing card is the device's, and the libraries' words are all that
+    // the player has to go on.
+    if (speakers || libraries.HasFoundNoCard()) return speakers;
+    const std::vector<std::string> said = libraries.Take();
+    failure = said.empty() ? "the sound library gives no reason" : fmt::format("{}", fmt::join(said, " | "));
+    return nullptr;
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
+    const SoundLibraryLog libraries;
     const ALCint attributes[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
@@ -111,6 +90,7 @@ void SoundDevice::Keep(const Sound& sound) {
 }
 
 void SoundDevice::EndFrame(float masterVolume) {
+    SoundLibraryLog::PassOnLater();
     alListenerf(AL_GAIN, masterVolume);
     for (Voice& voice : voices) {
         if (!std::exchange(voice.isKept, false) && std::exchange(voice.source, {}) != ObjectId{}) Silence(voice.name);

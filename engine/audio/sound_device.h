@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <AL/al.h>
@@ -26,8 +28,9 @@ struct Sound {
 /// An OpenAL device with a fixed set of voices.
 class SoundDevice {
 public:
-    // Null if there is no such device.
-    static std::unique_ptr<SoundDevice> OpenSpeakers();
+    /// Null if there is no such device. Where one may be there but does not open, the failure is what the sound
+    /// libraries said of it; otherwise their words go to the log as details.
+    static std::unique_ptr<SoundDevice> OpenSpeakers(std::optional<std::string>& failure);
     static std::unique_ptr<SoundDevice> OpenLoopback(int sampleRate);
 
     SoundDevice(const SoundDevice&) = delete;

@@ -15,6 +15,7 @@ const std::thread::id mainThread = std::this_thread::get_id();
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
+        case LogType::Detail: return "Detail";
         case LogType::Log: return "Log";
         case LogType::Warning: return "Warning";
         case LogType::Error: return "Error";
@@ -29,9 +30,11 @@ Signal<LogMessage>& MessageLogged() {
 }
 
 void Log(LogType type, std::string text, std::string origin) {
-    const std::string line =
-        fmt::format("{}: {}{}\n", LogTypeName(type), text, origin.empty() ? "" : " (in " + origin + ")");
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    if (type != LogType::Detail) {
+        const std::string line =
+            fmt::format("{}: {}{}\n", LogTypeName(type), text, origin.empty() ? "" : " (in " + origin + ")");
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
 
     static bool isRaising = false;
     if (std::this_thread::get_id() != mainThread || isRaising) return;

@@ -12,7 +12,8 @@ namespace engine {
 
 class Object;
 
-enum class LogType { Log, Warning, Error, Exception };
+/// `Detail` is the lowest: such lines go to those who listen, but not to standard error.
+enum class LogType { Detail, Log, Warning, Error, Exception };
 
 struct LogMessage {
     LogType type;
@@ -27,8 +28,13 @@ std::string_view LogTypeName(LogType type);
 /// Raised for each message of the main thread, except those that its own callbacks write.
 Signal<LogMessage>& MessageLogged();
 
-/// Writes one line to standard error. Any thread may call it.
+/// Writes one line to standard error, but for details. Any thread may call it.
 void Log(LogType type, std::string text, std::string origin = {});
+
+template <class... Args>
+void LogDetail(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogType::Detail, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

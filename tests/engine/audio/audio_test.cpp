@@ -87,8 +87,13 @@ TEST_F(AudioTest, WithoutASoundCardTheSpeakersFailInOneLineOfOurOwn) {
     testing::internal::CaptureStderr();
     Use<Mixer>().OpenSpeakers();
     const std::string written = testing::internal::GetCapturedStderr();
-    if (TakeInfos().empty()) GTEST_SKIP() << "This machine has a sound device.";
+    const std::vector<std::string> infos = TakeInfos();
+    if (!testing::Value(infos, testing::Contains("There is no sound device; the game runs silently."))) {
+        GTEST_SKIP() << "This machine has a sound device.";
+    }
     EXPECT_EQ(written, "Log: There is no sound device; the game runs silently.\n");
+    // What the libraries said of the missing card is in the log all the same, as details.
+    EXPECT_THAT(infos, testing::Contains(testing::StartsWith("ALSA lib ")));
 }
 
 TEST_F(AudioTest, PitchAndVolumesAreHeard) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What OpenAL and ALSA below it say, which they would write to standard error: OpenAL writes its log into a file of
+/// ours, and ALSA calls a handler of ours. Lines of other threads, and those that come later, go to the log as details.
+///
+/// For as long as it lives, gathers what the libraries say on this thread, which is the main one. The first is made
+/// before the first call into OpenAL, which reads its settings then.
+class SoundLibraryLog {
+public:
+    SoundLibraryLog();
+    SoundLibraryLog(const SoundLibraryLog&) = delete;
+    SoundLibraryLog& operator=(const SoundLibraryLog&) = delete;
+    /// Passes on as details what was not taken.
+    ~SoundLibraryLog();
+
+    /// The lines so far, ALSA's before OpenAL's, as they would have been written.
+    std::vector<std::string> Take();
+    /// Whether ALSA spoke while it has no card: then there is no device to open, unless a sound server would have
+    /// been used, in which case ALSA is not asked.
+    bool HasFoundNoCard() const;
+
+    /// The lines that OpenAL wrote since, from any of its threads, go to the log as details.
+    static void PassOnLater();
+};
+
+}
