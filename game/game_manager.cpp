@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "game/panels/god_ui.h"
 #include "world/helpers/fallen_out.h"
+#include "world/helpers/standing.h"
 
 namespace Logic::Game {
 namespace {
@@ -48,6 +49,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
         .Field("forwardDistance", &GameManager::forwardDistance)
         .Field("carForwardOffset", &GameManager::carForwardOffset)
         .Field("helicopterForwardOffset", &GameManager::helicopterForwardOffset)
+        .Field("groundLayers", &GameManager::groundLayers)
         .Field("godModeUI", &GameManager::godModeUI)
         .Field("tuneInspector", &GameManager::tuneInspector)
         .Field("spawnCarButton", &GameManager::spawnCarButton)
@@ -81,9 +83,9 @@ void GameManager::OnCreate() {
 
     const engine::Vector3 spawnPoint = GetPlayerForward();
     SelectCar();
-    PlaceNewCar(spawnPoint + carForwardOffset);
+    PlaceNewCar(spawnPoint);
     AttachActions();
-    helicopterInstance = engine::Instantiate(*helicopter, spawnPoint + helicopterForwardOffset, {});
+    PlaceNewHelicopter(spawnPoint);
 
     forceOnCollisions = engine::FindAll<Global::AddForceOnCollision>();
     EnableForce(false);
@@ -125,8 +127,9 @@ void GameManager::SelectCar() {
     selectedCar = findCar(id);
 }
 
-void GameManager::PlaceNewCar(engine::Vector3 position) {
-    carInstance = engine::Instantiate(*selectedCar, position, {});
+void GameManager::PlaceNewCar(engine::Vector3 spawnPoint) {
+    carInstance = engine::Instantiate(*selectedCar, spawnPoint + carForwardOffset, {});
+    PutDown(*carInstance, spawnPoint, carForwardOffset);
     carStrategy = carInstance->GetComponentInChildren<Vehicle::Car::RealisticCarStrategy>();
     carDamageSystem = carInstance->GetComponentInChildren<Vehicle::Damage::AdvancedVehicleDamage>();
 }
@@ -149,32 +152,44 @@ engine::Vector3 GameManager::GetPlayerForward() const {
     return playerTransform->Position() + playerTransform->Forward() * forwardDistance;
 }
 
+void GameManager::PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoint, engine::Vector3 offset) const {
+    engine::Vector3 position = spawnPoint + offset;
+    // The player's height says nothing of the ground's a few metres away, on the hills.
+    if (const auto standing = Global::StandingHeight(vehicle, position.x, position.z, groundLayers)) {
+        position.y = *standing + offset.y;
+    }
+    MoveAtRest(vehicle.GetTransform(), position);
+}
+
 void GameManager::OnFrame(float /*dt*/) {
     if (!playerTransform) return;  // a duplicate, on its way out
     // The player first, so that the vehicle that it rides comes back in front of it, not where it fell.
     if (Global::HasFallenOut(playerTransform->Position())) MoveAtRest(*playerTransform, playerStart);
+    // Upright first, for the vehicle to stand on its wheels or skids.
     if (HasFallenOut(carInstance)) {
-        SpawnCar();
         TurnUpright(carInstance);
+        SpawnCar();
     }
     if (HasFallenOut(helicopterInstance)) {
-        SpawnHelicopter();
         TurnUpright(helicopterInstance);
+        SpawnHelicopter();
     }
+}
+
+void GameManager::PlaceNewHelicopter(engine::Vector3 spawnPoint) {
+    helicopterInstance = engine::Instantiate(*helicopter, spawnPoint + helicopterForwardOffset, {});
+    PutDown(*helicopterInstance, spawnPoint, helicopterForwardOffset);
 }
 
 void GameManager::SpawnCar() {
-    const engine::Vector3 position = GetPlayerForward() + carForwardOffset;
-    carInstance ? MoveAtRest(carInstance->GetTransform(), position) : PlaceNewCar(position);
+    const engine::Vector3 spawnPoint = GetPlayerForward();
+    carInstance ? PutDown(*carInstance, spawnPoint, carForwardOffset) : PlaceNewCar(spawnPoint);
 }
 
 void GameManager::SpawnHelicopter() {
-    const engine::Vector3 position = GetPlayerForward() + helicopterForwardOffset;
-    if (helicopterInstance) {
-        MoveAtRest(helicopterInstance->GetTransform(), position);
-    } else {
-        helicopterInstance = engine::Instantiate(*helicopter, position, {});
-    }
+    const engine::Vector3 spawnPoint = GetPlayerForward();
+    helicopterInstance ? PutDown(*helicopterInstance, spawnPoint, helicopterForwardOffset)
+                       : PlaceNewHelicopter(spawnPoint);
     if (const auto godUI = GodUI::Instance()) godUI->FindHeli();
 }
 

@@ -31,10 +31,14 @@ private:
     void ResetControls() const;
     void FindPlayer();
     void SelectCar();
-    void PlaceNewCar(engine::Vector3 position);
+    void PlaceNewCar(engine::Vector3 spawnPoint);
+    void PlaceNewHelicopter(engine::Vector3 spawnPoint);
     void AttachActions();
     /// The spawn point of this moment.
     engine::Vector3 GetPlayerForward() const;
+    /// At rest at the spawn point plus the offset, standing on the ground there and lifted off it by the offset's
+    /// height, whatever the player's height. Over no ground, at the point as it is.
+    void PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoint, engine::Vector3 offset) const;
 
     void SpawnCar();
     void SpawnHelicopter();
@@ -60,6 +64,7 @@ private:
     std::string defaultCarName;
     float forwardDistance = 2;
     engine::Vector3 carForwardOffset, helicopterForwardOffset;  ///< In world axes.
+    engine::LayerMask groundLayers;                             ///< What a vehicle that is put down stands on.
     engine::Ref<engine::SceneObject> godModeUI, tuneInspector;
     engine::Ref<engine::Button> spawnCarButton, spawnHelicopterButton, showGodModeButton, showTuneCarButton,
         fixCarButton;

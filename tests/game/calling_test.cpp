@@ -1,0 +1,118 @@
+// The car and the helicopter that the tools strip calls, and that the world's safety net brings back, in the shipped
+// city: they stand on the ground where they go, on the hills as on the square.
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/physics/casts.h"
+#include "tests/game/city_test.h"
+#include "vehicles/car/realistic_car_strategy.h"
+#include "vehicles/helicopter/helicopter_controller.h"
+#include "world/spawning/object_spawner.h"
+
+namespace {
+
+using engine::Transform;
+using engine::Vector3;
+
+/// A hillside beyond the north-east corner of the wall: the ground rises or falls by metres within the spawn distance.
+const Vector3 OnTheHills{234.7f, 36.4f, 434.6f};
+
+/// The parameter is the fixed step.
+class CallingTest : public test::CityTest, public testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        LoadCity();
+        engine::Time().SetFixedStep(GetParam());
+        for (const auto& spawner : engine::FindAll<Logic::ObjectSpawning::ObjectSpawner>()) spawner->SetEnabled(false);
+    }
+
+    static Transform& Car() { return First<Logic::Vehicle::Car::RealisticCarStrategy>().GetTransform(); }
+    static Transform& Helicopter() { return First<Logic::Vehicle::Helicopter::HelicopterController>().GetTransform(); }
+
+    void Stand(Vector3 position, float heading) {
+        Find("Player").GetTransform().SetPositionAndRotation(position, engine::FromEuler({0, heading, 0}));
+        RunSeconds(0.5);
+    }
+
+    /// How high the vehicle's origin is above the ground straight under it.
+    static float Clearance(const Transform& vehicle) {
+        const Vector3 at = vehicle.Position();
+        const auto hit =
+            engine::CastRay(at + engine::WorldUp * 150.0f, -engine::WorldUp, 300,
+                            engine::LayerMask{1u << engine::Assets().FindLayer("Ground")}, engine::Triggers::Ignore);
+        return hit ? at.y - hit->point.y : -1000;
+    }
+
+    /// Stands on the ground: not inside it, nor above it by more than the springs' play. On a hillside steeper than its
+    /// skids hold, the helicopter creeps down it, on its surface.
+    static void ExpectOnTheGround(const std::string& when) {
+        for (const Transform* vehicle : {&Car(), &Helicopter()}) {
+            const float clearance = Clearance(*vehicle);
+            EXPECT_GT(clearance, -0.1f) << vehicle->Owner().Name() << " " << when;
+            EXPECT_LT(clearance, 0.5f) << vehicle->Owner().Name() << " " << when;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, CallingTest, testing::Values(0.01f, 0.02f));
+
+TEST_P(CallingTest, ACalledVehicleStandsOnTheGroundWhereItGoes) {
+    struct Case {
+        Vector3 player;
+        float heading;
+    };
+    for (const Case& stand : {Case{OnTheHills, 0}, Case{OnTheHills, 90}, Case{OnTheHills, 180}, Case{OnTheHills, 270},
+                              Case{{0, 0, -12}, 0}}) {
+        const std::string where =
+            fmt::format("called to a player at ({}, {}) facing {}", stand.player.x, stand.player.z, stand.heading);
+        Stand(stand.player, stand.heading);
+        Press("Hud/Tools/Car");
+        Press("Hud/Tools/Helicopter");
+        // Where in x and z is the game's to say: 8 m ahead of the player, then the offsets in world axes.
+        const Transform& player = Find("Player").GetTransform();
+        const Vector3 ahead = player.Position() + player.Forward() * 8.0f;
+        EXPECT_NEAR(Car().Position().x, ahead.x + 4, 0.05f) << where;
+        EXPECT_NEAR(Car().Position().z, ahead.z, 0.05f) << where;
+        EXPECT_NEAR(Helicopter().Position().x, ahead.x - 10, 0.05f) << where;
+        EXPECT_NEAR(Helicopter().Position().z, ahead.z + 6, 0.05f) << where;
+        RunSeconds(3);
+        ExpectOnTheGround(where + ", 3 s on");
+        RunSeconds(3);
+        ExpectOnTheGround(where + ", 6 s on");
+    }
+}
+
+TEST_P(CallingTest, AVehicleThatFellOutComesBackUprightOnTheGround) {
+    Stand(OnTheHills, 270);
+    Press("Hud/Tools/Car");
+    Press("Hud/Tools/Helicopter");
+    const float carCalled = Car().Position().y, helicopterCalled = Helicopter().Position().y;
+    for (Transform* vehicle : {&Car(), &Helicopter()}) {
+        vehicle->SetPositionAndRotation({0, -400, 0}, engine::FromEuler({0, 0, 180}));
+    }
+    RunFrames();
+    // Turned over as it fell, it is measured upright, as it comes back, so it stands where a called one does.
+    EXPECT_NEAR(Car().Up().y, 1, 1e-4f);
+    EXPECT_NEAR(Helicopter().Up().y, 1, 1e-4f);
+    EXPECT_NEAR(Car().Position().y, carCalled, 0.1f);
+    EXPECT_NEAR(Helicopter().Position().y, helicopterCalled, 0.1f);
+    RunSeconds(3);
+    ExpectOnTheGround("brought back, 3 s on");
+    RunSeconds(3);
+    ExpectOnTheGround("brought back, 6 s on");
+}
+
+TEST_P(CallingTest, ACarCalledOnItsRoofLiesOnItsRoofOnTheHills) {
+    Stand(OnTheHills, 90);
+    Car().SetRotation(engine::FromEuler({0, 0, 180}));
+    Press("Hud/Tools/Car");
+    RunSeconds(3);
+    // Its origin, at the floor, is the cabin's height above the ground: 1.36 m.
+    EXPECT_GT(Clearance(Car()), 1.2f);
+    EXPECT_LT(Clearance(Car()), 1.8f);
+    EXPECT_LT(Car().Up().y, -0.9f) << "The button leaves the car's rotation as it is.";
+}
+
+}
