@@ -63,8 +63,9 @@ TEST_P(CallingTest, ACalledVehicleStandsOnTheGroundWhereItGoes) {
         Vector3 player;
         float heading;
     };
+    // On the square: where the player starts, and at the foot of the walkable slope, with the car's place up it.
     for (const Case& stand : {Case{OnTheHills, 0}, Case{OnTheHills, 90}, Case{OnTheHills, 180}, Case{OnTheHills, 270},
-                              Case{{0, 0, -12}, 0}}) {
+                              Case{{0, 0, -12}, 0}, Case{{-34, 0, -44}, 0}}) {
         const std::string where =
             fmt::format("called to a player at ({}, {}) facing {}", stand.player.x, stand.player.z, stand.heading);
         Stand(stand.player, stand.heading);
