@@ -103,10 +103,6 @@ void HttpTransfer::Abort() {
 void HttpTransfer::Prepare() {
     easy.reset(curl_easy_init());
     if (!easy) throw std::bad_alloc();
-    if (!request.file.empty()) {
-        file.reset(std::fopen(request.file.c_str(), "wbxe"));
-        if (!file) throw FileError(request.file);
-    }
 
     const curl_write_callback receive = [](char* bytes, std::size_t, std::size_t count, void* self) -> std::size_t {
         return static_cast<HttpTransfer*>(self)->Receive({bytes, count}) ? count : CURL_WRITEFUNC_ERROR;
@@ -132,15 +128,28 @@ void HttpTransfer::Send(const std::string& url) {
     place = target;
     SetHeaderLines();
 
-    if (request.timeoutSeconds > 0) {
-        using namespace std::chrono;
-        const auto left = ceil<milliseconds>(start + seconds(request.timeoutSeconds) - steady_clock::now());
-        curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
-    }
     // A proxy named by the environment cannot reach this machine's own services.
     curl_easy_setopt(Handle(), CURLOPT_PROXY, target->IsLoopback() ? "" : nullptr);
     curl_easy_setopt(Handle(), CURLOPT_URL, WithSpacesEncoded(url).c_str());
     transport.Add(*this);
+}
+
+void HttpTransfer::Begin() {
+    Attempt([this] {
+        // The file is opened only now, so that transfers that wait their turn hold no file open.
+        if (!request.file.empty() && !file) {
+            file.reset(std::fopen(request.file.c_str(), "wbxe"));
+            if (!file) throw FileError(request.file);
+        }
+        using namespace std::chrono;
+        // The time spent waiting for a turn does not count.
+        if (redirects == 0) start = steady_clock::now();
+        if (request.timeoutSeconds > 0) {
+            const auto left = ceil<milliseconds>(start + seconds(request.timeoutSeconds) - steady_clock::now());
+            curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+        }
+        transport.Start(*this);
+    });
 }
 
 void HttpTransfer::SetHeaderLines() {

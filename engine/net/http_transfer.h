@@ -27,13 +27,14 @@ struct HttpRequest {
     std::string url;
     /// Only "User-Agent" follows a redirect to another scheme, host or port: the others may be secrets.
     std::vector<HttpHeader> headers;
-    int timeoutSeconds = 0;  ///< Of real time, for the whole transfer with its redirects; 0 or less means none.
+    int timeoutSeconds = 0;  ///< Of real time from its start, with its redirects; 0 or less means none.
     /// If set, the body goes straight into this new file, which is removed unless the transfer succeeds.
     std::filesystem::path file;
 };
 
-/// One GET over http or https, with the peer's certificate verified. It starts when it is made, goes on with the
-/// world's frames, and is aborted when it is destroyed. Whatever goes wrong ends it with an `Error`.
+/// One GET over http or https, with the peer's certificate verified. It is sent when it is made, starts when the
+/// transport has room for it, goes on with the world's frames, and is aborted when it is destroyed. Whatever goes wrong
+/// ends it with an `Error`.
 class HttpTransfer {
 public:
     explicit HttpTransfer(HttpRequest wanted);
@@ -68,6 +69,8 @@ private:
     void* Handle() const { return easy.get(); }
     void Prepare();
     void Send(const std::string& url);
+    /// Once the transport has room for it.
+    void Begin();
     void SetHeaderLines();
     void OnAnswered(int code);
     void Follow(const std::string& location);
@@ -80,8 +83,8 @@ private:
 
     HttpTransport& transport;
     HttpRequest request;
-    std::optional<Url> place;  ///< Where the last request went.
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::optional<Url> place;                     ///< Where the last request went.
+    std::chrono::steady_clock::time_point start;  ///< Of its turn, once the transport began it.
     int redirects = 0;
     bool isDone = false;
     std::string error;

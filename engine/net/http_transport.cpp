@@ -10,12 +10,14 @@
 namespace engine {
 
 HttpTransport::~HttpTransport() {
-    while (IsBusy()) transfers.back()->Abort();
+    while (!waiting.empty()) waiting.back()->Abort();
+    while (!transfers.empty()) transfers.back()->Abort();
     curl_multi_cleanup(multi);
 }
 
 void HttpTransport::OnFrame(float) {
-    if (!IsBusy()) return;
+    StartWaiting();
+    if (transfers.empty()) return;
     int count = 0;
     curl_multi_perform(multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
@@ -28,12 +30,26 @@ void HttpTransport::OnFrame(float) {
 }
 
 void HttpTransport::Add(HttpTransfer& transfer) {
+    waiting.push_back(&transfer);
+    StartWaiting();
+}
+
+void HttpTransport::StartWaiting() {
+    while (transfers.size() < MostAtOnce && !waiting.empty()) {
+        HttpTransfer& next = *waiting.front();
+        waiting.pop_front();
+        next.Begin();
+    }
+}
+
+void HttpTransport::Start(HttpTransfer& transfer) {
     if (!multi) multi = curl_multi_init();
     if (curl_multi_add_handle(multi, transfer.Handle()) != CURLM_OK) throw std::bad_alloc();
     transfers.push_back(&transfer);
 }
 
 void HttpTransport::Remove(HttpTransfer& transfer) {
+    std::erase(waiting, &transfer);
     if (std::erase(transfers, &transfer) > 0) curl_multi_remove_handle(multi, transfer.Handle());
 }
 

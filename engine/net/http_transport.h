@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -8,24 +9,33 @@ namespace engine {
 
 class HttpTransfer;
 
-/// Moves every transfer on once a frame, and never waits for the network.
+/// Moves every transfer on once a frame, and never waits for the network. A few run at once and the others wait
+/// their turn, in the order in which they were sent, so that a long list of downloads neither opens a connection
+/// and a file for each nor lets one starve the others.
 class HttpTransport final : public System {
 public:
+    static constexpr std::size_t MostAtOnce = 8;
+
     ~HttpTransport() override;
 
-    /// Whether any transfer is under way.
-    bool IsBusy() const { return !transfers.empty(); }
+    /// Whether any transfer is under way or waiting.
+    bool IsBusy() const { return !transfers.empty() || !waiting.empty(); }
 
 private:
     friend class HttpTransfer;
 
     void OnFrame(float dt) override;
 
+    /// Starts the transfer if there is room, and queues it otherwise.
     void Add(HttpTransfer& transfer);
+    void StartWaiting();
+    /// Hands the transfer to libcurl.
+    void Start(HttpTransfer& transfer);
     void Remove(HttpTransfer& transfer);
 
-    void* multi = nullptr;  ///< libcurl's; made for the first transfer.
-    std::vector<HttpTransfer*> transfers;
+    void* multi = nullptr;                 ///< libcurl's; made for the first transfer.
+    std::vector<HttpTransfer*> transfers;  ///< Those that libcurl has.
+    std::deque<HttpTransfer*> waiting;
 };
 
 }

@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include "engine/net/http_transfer.h"
 #include "engine/net/http_transport.h"
@@ -83,6 +84,48 @@ TEST_F(HttpTransferTest, StreamsToDiskWhileFramesGoOnAndCanOutliveTheWorld) {
     world.reset();
     EXPECT_EQ(transfer.Error(), "The request was aborted");
     EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(HttpTransferTest, AFewRunAtOnceAndTheRestWaitWithoutTheirTimeRunning) {
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    for (std::size_t i = 0; i < HttpTransport::MostAtOnce; ++i) {
+        const std::string path = fmt::format("/{}", i);
+        transfers.push_back(std::make_unique<HttpTransfer>(
+            HttpRequest{.url = server.Serve(path, {.body = "body", .delivery = test::Answer::Delivery::Stalled}),
+                        .file = Home() / "data" / path.substr(1)}));
+    }
+    const HttpTransfer last({.url = server.Serve("/last", {"last"}), .timeoutSeconds = 1});
+    RunUntil([&] { return DataFiles().size() == HttpTransport::MostAtOnce; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    RunFrames(5);
+    EXPECT_THAT(server.Requests("/last"), IsEmpty());
+
+    server.Release();
+    FinishTransfers();
+    EXPECT_EQ(last.Body(), "last");
+    for (const auto& transfer : transfers) EXPECT_TRUE(transfer->HasSucceeded()) << transfer->Error();
+}
+
+TEST_F(HttpTransferTest, ALongListOfDownloadsFitsInTheLimitOfOpenFiles) {
+    constexpr int Count = 150;
+    for (int i = 0; i < Count; ++i) server.Serve(fmt::format("/{}", i), {fmt::format("body {}", i)});
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    const rlimit low{static_cast<rlim_t>(open) + 64, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    for (int i = 0; i < Count; ++i) {
+        transfers.push_back(std::make_unique<HttpTransfer>(
+            HttpRequest{.url = server.Url(fmt::format("/{}", i)), .file = Home() / fmt::format("data/{}", i)}));
+    }
+    FinishTransfers();
+    setrlimit(RLIMIT_NOFILE, &limit);
+    for (const auto& transfer : transfers) EXPECT_EQ(transfer->Error(), "");
+    const auto files = DataFiles();
+    ASSERT_EQ(files.size(), std::size_t{Count});
+    EXPECT_EQ(files.at("123"), "body 123");
 }
 
 TEST_F(HttpTransferTest, DoesNotTrustASelfSignedCertificate) {
