@@ -23,6 +23,7 @@ constexpr const char* KnownKeysPrefix = "ConfigKnownKeys_";
 struct Delivery {
     std::shared_ptr<IConfigModule> module;
     std::vector<ConfigPayload> payloads;
+    std::vector<std::pair<std::string, std::string>> hashes;  ///< Preference and value, stored once delivered.
 };
 
 /// An answer without campaigns has every hash and cached file forgotten, so only real JSON may say so. The lenient
@@ -56,12 +57,8 @@ std::string HashKey(const std::string& moduleId, const std::string& id) {
     return fmt::format("{}{}_{}", HashPrefix, moduleId, id);
 }
 
-/// Stores the hash too, so a campaign is new in exactly one fetch.
-bool ValidateIfHashIsNew(const std::string& hashKey, const std::string& jsonString) {
-    const std::string hash = HashUtility::GetMd5Hash(jsonString);
-    if (Preferences().GetString(hashKey) == hash) return false;
-    Preferences().SetString(hashKey, hash);
-    return true;
+bool ValidateIfHashIsNew(const std::string& hashKey, const std::string& hash) {
+    return Preferences().GetString(hashKey) != hash;
 }
 
 void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<std::string>& currentActiveKeys) {
@@ -75,7 +72,7 @@ void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<st
     Preferences().SetString(knownKeys, Tools::JoinWithCommas(currentActiveKeys));
 }
 
-/// One delivery for each module, in their order. Brings the stored hashes up to date on the way.
+/// One delivery for each module, in their order. Forgets the campaigns that left.
 std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared_ptr<IConfigModule>>& modules) {
     std::vector<Delivery> deliveries;
     deliveries.reserve(modules.size());
@@ -87,9 +84,12 @@ std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared
         Delivery* taker = campaign ? FindTaker(deliveries, *campaign) : nullptr;
         if (!taker) continue;
         const std::string moduleId = taker->module->ModuleId();
+        const std::string hashKey = HashKey(moduleId, id);
         const std::string json = Core::CustomJsonUtility::DictionaryToJson(*campaign);
+        const std::string hash = HashUtility::GetMd5Hash(json);
         activeIds[moduleId].push_back(id);
-        taker->payloads.push_back({id, json, ValidateIfHashIsNew(HashKey(moduleId, id), json)});
+        taker->payloads.push_back({id, json, ValidateIfHashIsNew(hashKey, hash)});
+        taker->hashes.emplace_back(hashKey, hash);
     }
 
     for (const auto& module : modules) CleanupObsoleteItemHashes(module->ModuleId(), activeIds[module->ModuleId()]);
@@ -119,6 +119,9 @@ engine::Task<bool> ConfigManager::Fetch(engine::Ref<ConfigManager> manager,
             if (delivery.payloads.empty()) continue;
             const auto processing = delivery.module->ProcessConfigsAsync(delivery.payloads, cancellationToken);
             co_await processing;
+            // Only now seen: a campaign that a failure kept from the player is new at the next fetch.
+            for (const auto& [key, hash] : delivery.hashes) Preferences().SetString(key, hash);
+            Preferences().Flush();
         }
         co_return true;
     } catch (const std::exception& failure) {

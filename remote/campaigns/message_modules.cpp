@@ -1,18 +1,24 @@
 #include "remote/campaigns/message_modules.h"
 
 #include "engine/assets/record_json.h"
+#include "engine/core/log.h"
 #include "foundation/tasks/utility_extensions.h"
 
 namespace Tolmark::ConfigApi {
 namespace {
 
+/// A campaign that cannot be read is left out alone, with an error that names it.
 template <class Result>
 std::vector<Result> ActiveMessages(const std::vector<ConfigPayload>& payloads) {
     std::vector<Result> results;
     for (const ConfigPayload& payload : payloads) {
-        auto config = engine::RecordFromJson<decltype(Result::config)>(payload.jsonString);
-        config.id = payload.id;
-        if (config.isActive) results.push_back({.config = std::move(config), .isNew = payload.isNew});
+        try {
+            auto config = engine::RecordFromJson<decltype(Result::config)>(payload.jsonString);
+            config.id = payload.id;
+            if (config.isActive) results.push_back({.config = std::move(config), .isNew = payload.isNew});
+        } catch (const std::exception& failure) {
+            engine::LogError("The campaign \"{}\" cannot be read: {}", payload.id, failure.what());
+        }
     }
     return results;
 }

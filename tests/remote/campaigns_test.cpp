@@ -122,6 +122,19 @@ TEST_F(CampaignsTest, PicturesLoadTogetherAndOneFailureFailsTheFetch) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to fetch configurations: Download failed: HTTP status 404"));
     EXPECT_THAT(delivered, ElementsAre("t=M (new)"));
     EXPECT_EQ(DataFiles(), files);
+
+    EXPECT_TRUE(Fetch({"{" + slow + "," + Native("lost", {"L"}) + "," + greeting + "}"}));
+    EXPECT_THAT(delivered, ElementsAre("t=M", "slow=SS", "lost=L (new)"));
+}
+
+TEST_F(CampaignsTest, ACampaignThatCannotBeReadIsLeftOutAlone) {
+    const std::string broken = R"("bad": {"message": 5, "isActive": true})";
+    EXPECT_TRUE(Fetch({"{" + broken + "," + greeting + "}"}));
+    EXPECT_THAT(delivered, ElementsAre("t=M (new)"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("\"bad\""), HasSubstr("a text is expected"))));
+
+    EXPECT_TRUE(Fetch({R"({"bad": {"message": "B", "isActive": true},)" + greeting + "}"}));
+    EXPECT_THAT(delivered, ElementsAre("bad=B (new)", "t=M"));
 }
 
 TEST_F(CampaignsTest, CachedFilesAreNamedByTheirUrlAlone) {
