@@ -19,6 +19,9 @@ using Tools::JsonMap;
 
 constexpr const char* HashPrefix = "ConfigHash_";
 constexpr const char* KnownKeysPrefix = "ConfigKnownKeys_";
+/// Bytes of the preference file that the campaigns of every module may take together, so that however many a server
+/// lists, the player's own choices still fit the file.
+constexpr std::size_t MaxStateBytes = 256 << 10;
 
 struct Delivery {
     std::shared_ptr<IConfigModule> module;
@@ -61,6 +64,23 @@ bool ValidateIfHashIsNew(const std::string& hashKey, const std::string& hash) {
     return Preferences().GetString(hashKey) != hash;
 }
 
+/// Bytes of the preference file, at most: a text as it is written there, with its quotes and escapes, and with three
+/// bytes for each that is not UTF-8.
+std::size_t StoredSize(const std::string& text) {
+    std::size_t size = 2;
+    for (const unsigned char letter : text) {
+        size += letter < 0x20 ? 6 : letter == '"' || letter == '\\' ? 2 : letter >= 0x80 ? 3 : 1;
+    }
+    return size;
+}
+
+/// What remembering a campaign takes: its hash's entry, and its place in the module's list of known ids.
+std::size_t StateSize(const std::string& hashKey, const std::string& id) {
+    constexpr std::size_t EntrySyntax = 8;  // indent, colon, comma and line break
+    constexpr std::size_t HashSize = 34;    // 32 digits and their quotes
+    return StoredSize(hashKey) + HashSize + EntrySyntax + StoredSize(id) - 1;
+}
+
 void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<std::string>& currentActiveKeys) {
     const std::string knownKeys = KnownKeysPrefix + moduleId;
     for (const std::string& id : Tools::SplitAtCommas(Preferences().GetString(knownKeys))) {
@@ -72,24 +92,36 @@ void CleanupObsoleteItemHashes(const std::string& moduleId, const std::vector<st
     Preferences().SetString(knownKeys, Tools::JoinWithCommas(currentActiveKeys));
 }
 
-/// One delivery for each module, in their order. Forgets the campaigns that left.
+/// One delivery for each module, in their order. Forgets the campaigns that left, and leaves out those that the
+/// campaign state has no room for.
 std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared_ptr<IConfigModule>>& modules) {
     std::vector<Delivery> deliveries;
     deliveries.reserve(modules.size());
     for (const auto& module : modules) deliveries.push_back({module});
 
     std::map<std::string, std::vector<std::string>> activeIds;
+    std::size_t stateSize = 0;
+    std::size_t leftOut = 0;
     for (const auto& [id, value] : answer.Members()) {
         const auto* campaign = std::get_if<JsonMap>(&value);
         Delivery* taker = campaign ? FindTaker(deliveries, *campaign) : nullptr;
         if (!taker) continue;
         const std::string moduleId = taker->module->ModuleId();
         const std::string hashKey = HashKey(moduleId, id);
+        if (stateSize + StateSize(hashKey, id) > MaxStateBytes) {
+            ++leftOut;
+            continue;
+        }
+        stateSize += StateSize(hashKey, id);
         const std::string json = Core::CustomJsonUtility::DictionaryToJson(*campaign);
         const std::string hash = HashUtility::GetMd5Hash(json);
         activeIds[moduleId].push_back(id);
         taker->payloads.push_back({id, json, ValidateIfHashIsNew(hashKey, hash)});
         taker->hashes.emplace_back(hashKey, hash);
+    }
+    if (leftOut > 0) {
+        engine::LogWarning("[ConfigManager] {} campaigns are left out: remembering them would take more than {} KiB.",
+                           leftOut, MaxStateBytes >> 10);
     }
 
     for (const auto& module : modules) CleanupObsoleteItemHashes(module->ModuleId(), activeIds[module->ModuleId()]);

@@ -137,6 +137,26 @@ TEST_F(CampaignsTest, ACampaignThatCannotBeReadIsLeftOutAlone) {
     EXPECT_THAT(delivered, ElementsAre("bad=B (new)", "t=M"));
 }
 
+TEST_F(CampaignsTest, HoweverManyCampaignsComeThePlayersChoicesStayInTheFile) {
+    Preferences().SetInt("Language", 1);
+    std::string answer = "{";
+    for (int i = 0; i < 1100; ++i) {
+        answer += fmt::format(R"({}"{:04}{}": {{"message": "M", "isActive": true}})", i ? "," : "", i,
+                              std::string(3996, 'x'));
+    }
+    EXPECT_TRUE(Fetch({answer + "}"}));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("campaigns are left out: remembering them would take more "
+                                                     "than 256 KiB.")));
+    const std::size_t shown = delivered.size();
+    EXPECT_THAT(shown, AllOf(Gt(10u), Lt(1100u)));
+    EXPECT_TRUE(Fetch({answer + "}"}));
+    TakeWarnings();
+    EXPECT_THAT(delivered, AllOf(SizeIs(shown), Each(Not(EndsWith("(new)")))));
+
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("Language"), 1);
+}
+
 TEST_F(CampaignsTest, CachedFilesAreNamedByTheirUrlAlone) {
     EXPECT_EQ(HashUtility::GetMd5Hash("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Await(cache->GetOrDownloadFileAsync("")), "");
