@@ -56,14 +56,29 @@ engine::Task<> InternalAdManager::FetchAsync() {
 
 void InternalAdManager::HandleTextMessage(const std::vector<TextMessageResult>& results) {
     for (const auto& [config, isNew] : results) {
-        if (!isNew) continue;
-        engine::SceneObject& object = engine::Instantiate(*textMessageRef, mainUI);
-        const TextMessageUIRef& popup = *object.GetComponent<TextMessageUIRef>();
-        popup.messageText->SetText(config.message);
-        popup.closeButtonText->SetText(config.button);
-        popup.linkButtonText->SetText(config.urlButton);
-        WireButtons(object, *popup.closeButton, *popup.linkButton, config.url);
+        if (isNew) waitingTexts.push_back(config);
     }
+    if (!textTurns.IsRunning()) textTurns = StartRoutine(ShowTextsInTurn());
+}
+
+engine::Routine InternalAdManager::ShowTextsInTurn() {
+    while (!waitingTexts.empty()) {
+        std::erase_if(shownTexts, [](const engine::Ref<engine::SceneObject>& popup) { return !popup; });
+        for (; shownTexts.size() < MaxTextPopups && !waitingTexts.empty(); waitingTexts.pop_front()) {
+            shownTexts.emplace_back(ShowText(waitingTexts.front()));
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::SceneObject& InternalAdManager::ShowText(const TextMessageConfig& config) {
+    engine::SceneObject& object = engine::Instantiate(*textMessageRef, mainUI);
+    const TextMessageUIRef& popup = *object.GetComponent<TextMessageUIRef>();
+    popup.messageText->SetText(config.message);
+    popup.closeButtonText->SetText(config.button);
+    popup.linkButtonText->SetText(config.urlButton);
+    WireButtons(object, *popup.closeButton, *popup.linkButton, config.url);
+    return object;
 }
 
 void InternalAdManager::HandleNativeMessage(const std::vector<NativeMessageResult>& results) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "ads/campaigns/message_popups.h"
@@ -10,7 +11,8 @@
 
 namespace Monetization {
 
-/// Fetches the in-house campaigns once, and shows each new text message and one of the picture messages as popups.
+/// Fetches the in-house campaigns once, and shows each new text message and one of the picture messages as popups. The
+/// text popups take their turns, a few on the screen at a time, however many the service lists.
 class InternalAdManager final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<InternalAdManager>& type);
@@ -20,6 +22,9 @@ private:
 
     engine::Task<> FetchAsync();
     void HandleTextMessage(const std::vector<Tolmark::ConfigApi::TextMessageResult>& results);
+    /// As long as messages wait: one more whenever a popup has gone.
+    engine::Routine ShowTextsInTurn();
+    engine::SceneObject& ShowText(const Tolmark::ConfigApi::TextMessageConfig& config);
     void HandleNativeMessage(const std::vector<Tolmark::ConfigApi::NativeMessageResult>& results);
     engine::Routine LoadNativeIconRoutine(engine::Ref<NativeMessageUIRef> popup, std::string localPath,
                                           std::string clickUrl);
@@ -39,6 +44,11 @@ private:
     std::shared_ptr<Tolmark::ConfigApi::TextMessageModule> textMessageModule;
     std::shared_ptr<Tolmark::ConfigApi::NativeMessageModule> nativeMessageModule;
     engine::Ref<engine::RectTransform> mainUI;
+
+    static constexpr std::size_t MaxTextPopups = 3;  ///< On the screen at once.
+    std::deque<Tolmark::ConfigApi::TextMessageConfig> waitingTexts;
+    std::vector<engine::Ref<engine::SceneObject>> shownTexts;
+    engine::RoutineHandle textTurns;
 };
 
 }

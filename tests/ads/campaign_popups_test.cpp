@@ -42,6 +42,12 @@ protected:
         RunFrames(2);
     }
 
+    static std::string Texts(int count) {
+        std::string campaigns;
+        for (int i = 0; i < count; ++i) campaigns += (i ? "," : "") + TextCampaign(fmt::format("t{:02}", i));
+        return campaigns;
+    }
+
     /// From the back to the front.
     static std::vector<std::string> Messages() {
         std::vector<std::string> messages;
@@ -69,6 +75,26 @@ TEST_F(CampaignPopupsTest, NewTextsStackInOrderOverThePictureAndAreShownOnce) {
 
     Visit();
     EXPECT_THAT(Messages(), ElementsAre("picture"));
+}
+
+TEST_F(CampaignPopupsTest, ManyNewTextsTakeTheirTurnsAndEachIsShown) {
+    Offer(Texts(10));
+    Visit();
+    EXPECT_THAT(Messages(), ElementsAre("t00", "t01", "t02"));
+
+    std::vector<std::string> closed;
+    for (int turn = 0; turn < 10 && !Messages().empty(); ++turn) {
+        const auto popups = FindAll<TextMessageUIRef>();
+        ASSERT_THAT(popups, SizeIs(testing::Le(3u)));
+        closed.push_back(TextOf(popups.back()->Owner()));
+        Press((turn % 2 ? popups.back()->closeButton : popups.back()->linkButton)->Owner());
+        RunFrames();
+    }
+    EXPECT_THAT(closed, ElementsAre("t02", "t03", "t04", "t05", "t06", "t07", "t08", "t09", "t01", "t00"));
+    EXPECT_THAT(engine::OpenedUrls(), SizeIs(5));
+
+    Visit();
+    EXPECT_THAT(Messages(), IsEmpty());
 }
 
 TEST_F(CampaignPopupsTest, EachVisitShowsOnePictureWhoseTextureGoesWithItsPopup) {
