@@ -18,7 +18,12 @@ std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
             return nullptr;
         }
         auto picture = engine::Texture::Decode(engine::ReadFile(path));
-        if (!picture) engine::LogError("[InternalAdManager] Failed to parse image file.");
+        if (!picture) {
+            engine::LogError("[InternalAdManager] Failed to parse image file.");
+            // Or a proxy's page, once saved under the picture's name, would stand in for it at every visit.
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
         return picture;
     } catch (const std::system_error& failure) {
         engine::LogError("[InternalAdManager] Error reading file: {}", failure.what());

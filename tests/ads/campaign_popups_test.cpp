@@ -8,6 +8,7 @@ using engine::FindAll;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 class CampaignPopupsTest : public test::AdsTest {
@@ -126,6 +127,22 @@ TEST_F(CampaignPopupsTest, APopupWithoutItsPictureStillWorks) {
     EXPECT_THAT(engine::OpenedUrls(), SizeIs(2));
     EXPECT_THAT(TakeWarnings(), ElementsAre("[InternalAdManager] File does not exist at path: "));
     EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Failed to parse image file."));
+}
+
+TEST_F(CampaignPopupsTest, APictureThatDoesNotDecodeIsFetchedAgain) {
+    const std::string mediaUrl = server.Serve("/a.png", {"<html>Sign in</html>"});
+    Offer(PictureCampaign("a", mediaUrl));
+    Visit();
+    EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Failed to parse image file."));
+
+    Picture("/a.png");
+    for (int visit = 0; visit < 5; ++visit) {
+        Visit();
+        EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
+    }
+    EXPECT_THAT(DataFiles(), ElementsAre(Pair(testing::EndsWith(".png"), Fixture("images/red_blue.png"))));
+    EXPECT_THAT(server.Requests("/a.png"), SizeIs(2));
 }
 
 TEST_F(CampaignPopupsTest, OnlyAFetchThatSucceedsPurgesTheCache) {
