@@ -13,7 +13,9 @@ using namespace Tolmark::ConfigApi;
 /// Null, after a log line, if there is no picture to be had.
 std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
     try {
-        if (!std::filesystem::is_regular_file(path)) {
+        // The media cache has already said why a file that it gave cannot be reached.
+        std::error_code unreachable;
+        if (!std::filesystem::is_regular_file(path, unreachable)) {
             engine::LogWarning("[InternalAdManager] File does not exist at path: {}", path);
             return nullptr;
         }

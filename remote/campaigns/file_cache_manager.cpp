@@ -32,11 +32,14 @@ std::string FileNameOf(const std::string& url) {
 FileCacheManager::FileCacheManager() : cacheDirectory(engine::PersistentDataFolder() / "ConfigAssets") {
     std::error_code error;
     fs::create_directories(cacheDirectory, error);
+    // A folder that cannot be listed could not be purged, and would only grow.
+    if (!error) fs::directory_iterator{cacheDirectory, error};
     isUsable = !error;
-    if (error) {
-        engine::LogError("[FileCacheManager] The media folder {} cannot be used: {}", cacheDirectory.string(),
-                         error.message());
-    }
+    if (error) ReportUnusable(error.message());
+}
+
+void FileCacheManager::ReportUnusable(const std::string& reason) const {
+    engine::LogError("[FileCacheManager] The media folder {} cannot be used: {}", cacheDirectory.string(), reason);
 }
 
 engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string url,
@@ -46,7 +49,8 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     const fs::path localPath = cacheDirectory / name;
     activeFilesTracker.insert(NormalizePath(localPath));
     // Without the folder the file has nowhere to go, and the message is shown without it.
-    if (!isUsable || fs::exists(localPath)) co_return localPath.string();
+    std::error_code unknown;
+    if (!isUsable || fs::exists(localPath, unknown) || unknown) co_return localPath.string();
 
     // The server's name is never used, not even on the way: it could be that of another URL's file.
     const auto download = Core::NetworkClient::Create(url)
@@ -58,8 +62,14 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
 }
 
 void FileCacheManager::PurgeUnusedFiles() {
-    if (!fs::is_directory(cacheDirectory)) return;
-    const std::set<fs::directory_entry> entries(fs::directory_iterator(cacheDirectory), {});
+    std::error_code missing;
+    if (!isUsable || !fs::is_directory(cacheDirectory, missing)) return;
+    std::set<fs::directory_entry> entries;
+    try {
+        entries.insert(fs::directory_iterator(cacheDirectory), {});
+    } catch (const fs::filesystem_error& failure) {
+        return ReportUnusable(failure.code().message());
+    }
     for (const fs::directory_entry& entry : entries) {
         std::error_code error;
         if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry))) continue;

@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include "ads/campaigns/message_popups.h"
 #include "tests/ads/ads_test.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Monetization;
 using engine::FindAll;
 using testing::ElementsAre;
@@ -10,6 +13,30 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
+using testing::StartsWith;
+
+/// While it lasts, files are reached as a player who is not root reaches them, in a home that is theirs.
+class AsPlayer {
+public:
+    static constexpr int Nobody = 65534;
+
+    explicit AsPlayer(const fs::path& home) : wasRoot(geteuid() == 0) {
+        if (!wasRoot) return;
+        EXPECT_EQ(lchown(home.parent_path().c_str(), Nobody, Nobody), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(home)) lchown(entry.path().c_str(), Nobody, Nobody);
+        EXPECT_EQ(lchown(home.c_str(), Nobody, Nobody), 0);
+        EXPECT_EQ(setegid(Nobody), 0);
+        EXPECT_EQ(seteuid(Nobody), 0);
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+    ~AsPlayer() {
+        if (wasRoot && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+    }
+
+private:
+    bool wasRoot;
+};
 
 class CampaignPopupsTest : public test::AdsTest {
 protected:
@@ -143,6 +170,29 @@ TEST_F(CampaignPopupsTest, APictureThatDoesNotDecodeIsFetchedAgain) {
     }
     EXPECT_THAT(DataFiles(), ElementsAre(Pair(testing::EndsWith(".png"), Fixture("images/red_blue.png"))));
     EXPECT_THAT(server.Requests("/a.png"), SizeIs(2));
+}
+
+TEST_F(CampaignPopupsTest, AMediaFolderThatCannotBeUsedCostsOneErrorAndNotTheTexts) {
+    const fs::path folder = Home() / "data/ConfigAssets";
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"loop", [&] { fs::create_directory_symlink(folder.filename(), folder); }},
+        {"unlisted", [&] { fs::create_directories(folder), fs::permissions(folder, fs::perms(0300)); }},
+        {"closed", [&] { fs::create_directories(folder), fs::permissions(folder, fs::perms::none); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        fs::remove_all(folder);
+        spoil();
+        Offer(TextCampaign(name) + "," + PictureCampaign("picture", Picture("/a.png")));
+        {
+            const AsPlayer player(Home());
+            Visit();
+        }
+        EXPECT_THAT(Messages(), ElementsAre("picture", name));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileCacheManager] The media folder " + folder.string() +
+                                                         " cannot be used: ")))
+            << name;
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("File does not exist at path: " + folder.string())));
+    }
 }
 
 TEST_F(CampaignPopupsTest, OnlyAFetchThatSucceedsPurgesTheCache) {
