@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "ads/campaigns/message_popups.h"
@@ -170,6 +171,26 @@ TEST_F(CampaignPopupsTest, APictureThatDoesNotDecodeIsFetchedAgain) {
     }
     EXPECT_THAT(DataFiles(), ElementsAre(Pair(testing::EndsWith(".png"), Fixture("images/red_blue.png"))));
     EXPECT_THAT(server.Requests("/a.png"), SizeIs(2));
+}
+
+TEST_F(CampaignPopupsTest, PicturesOfALongListAllComeWithFewFilesLeftToOpen) {
+    std::string campaigns;
+    for (int i = 0; i < 200; ++i) {
+        campaigns += fmt::format("{}{}", i ? "," : "",
+                                 PictureCampaign(fmt::format("p{}", i), Picture(fmt::format("/p{}.png", i))));
+    }
+    Offer(campaigns);
+
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    files.rlim_cur = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}) + 100;
+    setrlimit(RLIMIT_NOFILE, &files);
+    Visit();
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    EXPECT_THAT(DataFiles(), SizeIs(200));
+    EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
 }
 
 TEST_F(CampaignPopupsTest, AMediaFolderThatCannotBeUsedCostsOneErrorAndNotTheTexts) {
