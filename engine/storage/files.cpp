@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -81,6 +83,19 @@ private:
     int descriptor;
 };
 
+/// Fails with EEXIST where something stands at `to`. Some file systems, FUSE and network mounts among them, have no
+/// rename that never replaces; a second name for the file, and then the removal of the first, stand in for it there.
+bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) == 0) return true;
+    const int failure = errno;
+    ::unlink(to.c_str());
+    errno = failure;
+    return false;
+}
+
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -88,10 +103,16 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
-    // Opening a pipe would wait for a writer.
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const auto refuseUnlessRegular = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode)) throw std::runtime_error(path.string() + ": not a regular file");
+    };
+    // Opening a device may act on it, and opening a pipe would wait for a writer; a terminal would become ours.
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0) ThrowSystemError(path);
+    refuseUnlessRegular(found);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     const struct stat status = file.Status();
-    if (!S_ISREG(status.st_mode)) throw std::runtime_error(path.string() + ": not a regular file");
+    refuseUnlessRegular(status);  // Something else may have taken its place since.
     const auto tooLarge = [&] {
         return std::runtime_error(fmt::format("{}: larger than {} bytes", path.string(), limit));
     };
@@ -112,8 +133,13 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         ::unlink(draft.c_str());
         throw;
     }
-    // The rename itself is on the disk only once its folder is.
-    OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    // The rename itself is on the disk only once its folder is. The file is in place all the same where the folder
+    // cannot be synced, as where it may be written but not read.
+    try {
+        OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+        LogDetail("{} is in place, but its folder cannot be synced: {}", path.string(), error.code().message());
+    }
 }
 
 void RemoveDrafts(const fs::path& path) {
@@ -133,7 +159,7 @@ fs::path SetAside(const fs::path& path, std::string_view suffix) {
     for (int number = 1;; ++number) {
         fs::path aside = fmt::format("{}.{}", path.string(), suffix);
         if (number > 1) aside += fmt::format("-{}", number);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (MoveWithoutReplacing(path, aside)) return aside;
         if (errno != EEXIST) ThrowSystemError(path);
     }
 }

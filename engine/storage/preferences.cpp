@@ -13,11 +13,34 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-PreferenceStore::Entry ToEntry(const json& value) {
+std::string Dumped(const json& value, int indent = -1) {
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+/// Bytes of the file that holds no entry: "{}" and the line's end.
+constexpr std::size_t EmptyFileSize = 3;
+
+/// Bytes that the entry adds to the file: its line, `  "key": value`, and what parts it from the next.
+std::size_t EntrySize(std::string_view key, const PreferenceStore::Entry& entry) {
+    return Dumped(std::string(key)).size() + std::visit([](const auto& value) { return Dumped(value).size(); }, entry) +
+           6;
+}
+
+/// As a log line shows it: its first 200 bytes or so, cut where a character begins.
+std::string Shown(const json& value) {
+    std::string text = Dumped(value);
+    if (text.size() <= 200) return text;
+    std::size_t end = 200;
+    while ((text[end] & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text + "…";
+}
+
+std::optional<PreferenceStore::Entry> ToEntry(const json& value) {
     if (value.is_string()) return value.get<std::string>();
     const bool isInt = value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
                        value.get<double>() <= std::numeric_limits<int>::max();
-    if (!isInt) throw std::runtime_error("an entry is neither a whole number nor a text");
+    if (!isInt) return std::nullopt;
     return value.get<int>();
 }
 
@@ -26,6 +49,7 @@ PreferenceStore::Entry ToEntry(const json& value) {
 void PreferenceStore::Open(std::string filePath) {
     path = std::move(filePath);
     entries.clear();
+    fileSize = EmptyFileSize;
     hasChanges = false;
     lastFailure.clear();
 
@@ -36,6 +60,7 @@ void PreferenceStore::Open(std::string filePath) {
         Read();
     } catch (const std::exception& error) {
         entries.clear();
+        fileSize = EmptyFileSize;
         SetAsideDamaged(error.what());
     }
 }
@@ -43,15 +68,26 @@ void PreferenceStore::Open(std::string filePath) {
 void PreferenceStore::Read() {
     const json document = json::parse(ReadRegularFile(path, MaxFileSize));
     if (!document.is_object()) throw std::runtime_error("the file holds no JSON object");
-    for (const auto& [key, value] : document.items()) entries[key] = ToEntry(value);
+    for (const auto& [key, value] : document.items()) {
+        if (auto entry = ToEntry(value)) {
+            fileSize += EntrySize(key, *entry);
+            entries.emplace(key, std::move(*entry));
+        } else {
+            LogWarning("The preference {} holds {}, which is neither a whole number nor a text; it is dropped.", key,
+                       Shown(value));
+            hasChanges = true;  // So that the file says what the store holds, and no later start warns again.
+        }
+    }
 }
 
-void PreferenceStore::SetAsideDamaged(const std::string& reason) const {
+void PreferenceStore::SetAsideDamaged(const std::string& reason) {
     try {
         const fs::path aside = engine::SetAside(path, "damaged");
         LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), reason);
     } catch (const std::exception& error) {
-        LogError("The preferences cannot be read, nor set aside: {}; {}", reason, error.what());
+        LogError("The preferences cannot be read, nor set aside, and nothing is saved over them in this run: {}; {}",
+                 reason, error.what());
+        path.clear();
     }
 }
 
@@ -87,25 +123,38 @@ std::optional<T> PreferenceStore::Choice(std::string_view key, const std::functi
     if (found == entries.end()) return std::nullopt;
     if (const T* value = std::get_if<T>(&found->second); value && isValid(*value)) return *value;
 
-    const std::string stored =
-        std::visit([](const auto& value) { return json(value).dump(-1, ' ', false, json::error_handler_t::replace); },
-                   found->second);
+    const std::string stored = std::visit([](const auto& value) { return Shown(value); }, found->second);
     LogWarning("The preference {} holds {}, which is none of the game's choices; the default takes its place.", key,
                stored);
     // Dropped, so that the file says what the game does, and no later read warns again.
-    entries.erase(found);
-    hasChanges = true;
+    Erase(found);
     return std::nullopt;
 }
 
 void PreferenceStore::Set(std::string_view key, Entry value) {
-    if (Find(key) == value) return;
+    const auto found = entries.find(key);
+    if (found != entries.end() && found->second == value) return;
+    const std::size_t size =
+        fileSize + EntrySize(key, value) - (found == entries.end() ? 0 : EntrySize(key, found->second));
+    // The next start would refuse the file.
+    if (size > MaxFileSize && size > fileSize) {
+        LogError("The preference {} is not stored: the file would take {} bytes, more than the {} that are read back.",
+                 key, size, MaxFileSize);
+        return;
+    }
+    fileSize = size;
     entries.insert_or_assign(std::string(key), std::move(value));
     hasChanges = true;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (entries.erase(std::string(key)) > 0) hasChanges = true;
+    if (const auto found = entries.find(key); found != entries.end()) Erase(found);
+}
+
+void PreferenceStore::Erase(Entries::const_iterator entry) {
+    fileSize -= EntrySize(entry->first, entry->second);
+    entries.erase(entry);
+    hasChanges = true;
 }
 
 void PreferenceStore::Flush() {
@@ -114,8 +163,14 @@ void PreferenceStore::Flush() {
     for (const auto& entry : entries) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
+    const std::string text = Dumped(document, 2) + '\n';
     try {
-        ReplaceFile(path, document.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        // Written out again, a file may take more room than it did when it was read.
+        if (text.size() > MaxFileSize) {
+            throw std::length_error(
+                fmt::format("{} bytes, more than the {} that are read back", text.size(), MaxFileSize));
+        }
+        ReplaceFile(path, text);
         hasChanges = false;
         lastFailure.clear();
     } catch (const std::exception& error) {

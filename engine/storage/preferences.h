@@ -18,8 +18,10 @@ public:
     /// Bytes; a real file holds a few thousand.
     static constexpr std::size_t MaxFileSize = 8 << 20;
 
-    /// Reads the file, if there is one. A damaged file, one larger than `MaxFileSize` or anything but a regular file
-    /// is set aside under a name of its own with one error, and the store starts empty.
+    /// Reads the file, if there is one. Each entry that is neither a whole number nor a text is dropped with one
+    /// warning that names it. A file that holds no JSON object, one larger than `MaxFileSize` or anything but a regular
+    /// file is set aside under a name of its own with one error, and the store starts empty; where it cannot be set
+    /// aside, nothing is saved over it.
     void Open(std::string filePath);
 
     std::optional<Entry> Find(std::string_view key) const;
@@ -34,6 +36,7 @@ public:
     /// The same for a choice by name, which `isKnown` accepts.
     std::optional<std::string> GetChoice(std::string_view key, const std::function<bool(const std::string&)>& isKnown);
 
+    /// A change that would make the file larger than `MaxFileSize` is refused with one error.
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
@@ -44,14 +47,18 @@ public:
     void Flush();
 
 private:
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
     void Set(std::string_view key, Entry value);
+    void Erase(Entries::const_iterator entry);
     void Read();
-    void SetAsideDamaged(const std::string& reason) const;
+    void SetAsideDamaged(const std::string& reason);
     template <class T>
     std::optional<T> Choice(std::string_view key, const std::function<bool(const T&)>& isValid);
 
-    std::string path;
-    std::map<std::string, Entry, std::less<>> entries;
+    std::string path;  ///< Empty where nothing is to be saved.
+    Entries entries;
+    std::size_t fileSize = 0;  ///< Bytes of the file that `Flush` writes.
     bool hasChanges = false;
     std::string lastFailure;  ///< Of the last save, if it failed.
 };

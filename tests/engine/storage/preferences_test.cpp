@@ -3,18 +3,23 @@
 #include <functional>
 #include <set>
 
+#include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/storage.h"
+#include "tests/engine/storage/refused_calls.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
@@ -74,8 +79,7 @@ TEST_F(PreferencesTest, AStoredChoiceThatIsNoneGivesWayToTheDefaultWithOneWarnin
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneError) {
-    const std::vector<std::string> damaged{"", R"({"Level": 2, "Na)", "[1]", R"({"Level": 2, "Name": {}})",
-                                           R"({"Level": 1e30})"};
+    const std::vector<std::string> damaged{"", R"({"Level": 2, "Na)", "[1]", "2", R"("Level")"};
     for (const std::string& text : damaged) {
         std::ofstream(File()) << text;
         Restart();
@@ -88,6 +92,56 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneError)
     }
 }
 
+TEST_F(PreferencesTest, AnEntryThatTheStoreCannotHoldCostsOnlyItselfWithOneWarning) {
+    // As stored, and as the warning shows it.
+    const std::vector<std::pair<std::string, std::string>> odd{
+        {"2.5", "2.5"},
+        {"true", "true"},
+        {"null", "null"},
+        {"[1]", "[1]"},
+        {"{}", "{}"},
+        {"3000000000", "3000000000"},
+        {"1e2", "100.0"},
+        {"-2147483649", "-2147483649"},
+        {"[\"" + std::string(300, 'x') + "\"]", "[\"" + std::string(198, 'x') + "…"}};
+    for (const auto& [stored, shown] : odd) {
+        SCOPED_TRACE(stored);
+        std::ofstream(File()) << R"({"Language": 1, "QualityLevel": )" << stored << R"(, "Name": "x"})";
+        Restart();
+        EXPECT_EQ(Preferences().GetInt("Language"), 1);
+        EXPECT_EQ(Preferences().GetString("Name"), "x");
+        EXPECT_FALSE(Preferences().HasKey("QualityLevel"));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("QualityLevel"), HasSubstr(" " + shown + ","))));
+        Restart();
+        EXPECT_THAT(TakeWarnings(), IsEmpty()) << "The file holds what the store does.";
+        EXPECT_EQ(Preferences().GetInt("Language"), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
+}
+
+TEST_F(PreferencesTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndOthersAreSaved) {
+    Preferences().SetInt("Level", 1);
+    Preferences().SetString("Cache", "");
+    Preferences().Flush();
+    const std::string fitting(PreferenceStore::MaxFileSize - std::filesystem::file_size(File()), 'x');
+    Preferences().SetString("Cache", fitting);
+    Preferences().Flush();
+    EXPECT_EQ(std::filesystem::file_size(File()), PreferenceStore::MaxFileSize);
+
+    Restart();
+    EXPECT_EQ(Preferences().GetString("Cache"), fitting);
+    Preferences().SetString("Cache", fitting + 'x');
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Cache"), HasSubstr("not stored"))));
+    Preferences().SetInt("Language", 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Language"))) << "No room is left for it.";
+    Preferences().SetInt("Level", 2);
+    Restart();
+    EXPECT_EQ(Preferences().GetString("Cache"), fitting);
+    EXPECT_FALSE(Preferences().HasKey("Language"));
+    EXPECT_EQ(Preferences().GetInt("Level"), 2) << "It takes no more room than before.";
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
+}
+
 TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
     namespace fs = std::filesystem;
     const std::string readable = R"({"Level": 2})";
@@ -95,6 +149,7 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
     const std::vector<std::pair<std::string, std::function<void()>>> makers{
         {"a pipe", [&] { ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); }},
         {"an endless device", [&] { fs::create_symlink("/dev/zero", File()); }},
+        {"a device node", [&] { ASSERT_EQ(mknod(File().c_str(), S_IFCHR | 0600, makedev(1, 5)), 0); }},
         {"a folder", [&] { fs::create_directories(File() / "inside"); }},
         {"a byte too many", [&] { std::ofstream(File()) << readable << padding << ' '; }},
     };
@@ -102,7 +157,14 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
         SCOPED_TRACE(what);
         make();
         const auto type = fs::symlink_status(File()).type();
+        const int opens = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(opens, File().c_str(), IN_OPEN | IN_DONT_FOLLOW), 0);
         Restart();
+        if (type != fs::file_type::regular) {
+            char event[sizeof(inotify_event) + NAME_MAX + 1];
+            EXPECT_EQ(read(opens, event, sizeof event) < 0 ? errno : 0, EAGAIN) << "What is no regular file is opened.";
+        }
+        close(opens);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
         EXPECT_FALSE(Preferences().HasKey("Level"));
         EXPECT_EQ(fs::symlink_status(File().string() + ".damaged").type(), type);
@@ -117,6 +179,89 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
     std::ofstream(File()) << readable << padding;
     Restart();
     EXPECT_EQ(Preferences().GetInt("Level"), 2) << "A file of the largest size is read.";
+}
+
+TEST_F(PreferencesTest, WhereNoRenameNeverReplacesTheDamageIsSetAsideAllTheSameOrNeverWrittenOver) {
+    const std::string damaged = R"({"Language": 1, "Quali)";
+    const struct {
+        std::string what;
+        test::RefusedCalls::Refusals refusals;
+        bool isSetAside;
+    } mounts[]{
+        {"a second name stands in", {.renameNoReplace = EINVAL}, true},
+        {"an old kernel", {.renameNoReplace = ENOSYS}, true},
+        {"nor a second name", {.renameNoReplace = EINVAL, .link = EPERM}, false},
+    };
+    for (const auto& [what, refusals, isSetAside] : mounts) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(File().string() + ".damaged");
+        std::ofstream(File()) << damaged;
+        const test::RefusedCalls refused(refusals);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(isSetAside ? "set aside as" : "nor set aside")));
+        Preferences().SetInt("Language", 2);
+        RunSeconds(3);
+        world->focusLost.Raise();
+        Restart();
+        EXPECT_EQ(ReadFile(isSetAside ? File().string() + ".damaged" : File().string()), damaged);
+        EXPECT_EQ(Preferences().GetInt("Language"), isSetAside ? 2 : 0);
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("nor set aside")));
+    }
+}
+
+TEST_F(PreferencesTest, ASetAsideThatFailsOtherwiseCostsOneErrorAndSavesNothingOverTheFile) {
+    // Its name with ".damaged" is longer than a name may be.
+    const std::string path = (Home() / (std::string(250, 'p') + ".json")).string();
+    std::ofstream(path) << "{";
+    PreferenceStore store;
+    store.Open(path);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("nor set aside"), HasSubstr("File name too long"))));
+    store.SetInt("Language", 1);
+    store.Flush();
+    EXPECT_EQ(ReadFile(path), "{");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(PreferencesTest, TheHomeIsTheSameFromEveryFolderAndNoneIsMadeInThem) {
+    namespace fs = std::filesystem;
+    const fs::path account = fs::path(getpwuid(getuid())->pw_dir) / ".local/share/tolmark-sandbox";
+    const fs::path started = fs::current_path();
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const auto setOrUnset = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    // XDG_DATA_HOME, HOME, and the home that they give.
+    const std::vector<std::tuple<std::optional<std::string>, std::optional<std::string>, fs::path>> cases{
+        {"/data", "/home/player", "/data/tolmark-sandbox"},
+        {"data", "/home/player", "/home/player/.local/share/tolmark-sandbox"},
+        {std::nullopt, std::nullopt, account},
+        {"", "", account},
+        {std::nullopt, "player", account},
+    };
+    for (const auto& [data, user, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", data.value_or("unset"), user.value_or("unset")));
+        setOrUnset("XDG_DATA_HOME", data);
+        setOrUnset("HOME", user);
+        for (const std::string folder : {"a", "b/c"}) {
+            fs::create_directories(Home() / folder);
+            fs::current_path(Home() / folder);
+            EXPECT_EQ(Storage::UserHome(), expected);
+        }
+        fs::current_path(started);
+    }
+
+    const test::RefusedCalls refused({.isAccountUnknown = true});
+    fs::current_path(Home() / "a");
+    Use<Storage>().Open(Storage::UserHome());
+    fs::current_path(started);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing is saved")));
+    Preferences().SetInt("Language", 1);
+    RunSeconds(2);
+    EXPECT_TRUE(fs::is_empty(Home() / "a"));
+    EXPECT_TRUE(PersistentDataFolder().is_absolute());
+    EXPECT_TRUE(fs::is_empty(PersistentDataFolder()));
+    setOrUnset("HOME", home);
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(PreferencesTest, AFolderWhereTheDraftUsedToBeDoesNotStopSaving) {
@@ -163,9 +308,13 @@ TEST_F(PreferencesTest, ASaveThatKeepsFailingIsLoggedOnceForEachCauseAndKeepsBei
     RunSeconds(60);
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("Is a directory"))));
 
+    // Tries are two minutes in, the last of them a minute after the one before: 63 s, 123 s, then 183 s.
+    RunSeconds(8);
     fs::remove(home / "preferences.json");
-    RunSeconds(61);
-    EXPECT_THAT(ReadFile(home / "preferences.json"), HasSubstr(R"("Level": 1)"));
+    RunSeconds(50);
+    EXPECT_FALSE(fs::exists(home / "preferences.json")) << "The wait between tries grows.";
+    RunSeconds(10);
+    EXPECT_THAT(ReadFile(home / "preferences.json"), HasSubstr(R"("Level": 1)")) << "It grows to a minute at most.";
 
     fs::remove(home / "preferences.json");
     fs::create_directories(home / "preferences.json");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cerrno>
+
+namespace test {
+
+/// Calls of the C library that fail for the test as they do on some file systems and machines, and as usual once
+/// this goes.
+class RefusedCalls {
+public:
+    struct Refusals {
+        int renameNoReplace = 0;  ///< The `errno` of `renameat2` with `RENAME_NOREPLACE`, as FUSE and network mounts.
+        int link = 0;             ///< Of `link`.
+        bool isAccountUnknown = false;  ///< `getpwuid_r` finds no account.
+    };
+
+    explicit RefusedCalls(Refusals refusals);
+    RefusedCalls(const RefusedCalls&) = delete;
+    RefusedCalls& operator=(const RefusedCalls&) = delete;
+    ~RefusedCalls();
+};
+
+}
