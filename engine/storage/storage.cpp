@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/world.h"
 
@@ -9,11 +13,31 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool IsAbsolute(const char* path) {
+    return path && *path == '/';
+}
+
+/// The home of the account in the password database, or nothing.
+const char* AccountHome(std::vector<char>& buffer) {
+    passwd account{};
+    passwd* found = nullptr;
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    buffer.resize(size > 0 ? size : 1 << 14);
+    if (::getpwuid_r(::getuid(), &account, buffer.data(), buffer.size(), &found) != 0 || !found) return nullptr;
+    return found->pw_dir;
+}
+
+}
+
 fs::path Storage::UserHome() {
     const char* data = std::getenv("XDG_DATA_HOME");
+    if (IsAbsolute(data)) return fs::path(data) / "tolmark-sandbox";
+    std::vector<char> buffer;
     const char* home = std::getenv("HOME");
-    const fs::path base = data && *data == '/' ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
-    return base / "tolmark-sandbox";
+    if (!IsAbsolute(home)) home = AccountHome(buffer);
+    return IsAbsolute(home) ? fs::path(home) / ".local/share/tolmark-sandbox" : fs::path();
 }
 
 Storage::Storage() {
@@ -21,6 +45,14 @@ Storage::Storage() {
 }
 
 void Storage::Open(const fs::path& home) {
+    if (home.empty()) {
+        LogError(
+            "No home folder is known, and nothing is saved in this run: XDG_DATA_HOME and HOME name no absolute "
+            "folder, and the account has none.");
+        preferences = {};
+        dataFolder = runFolder.emplace().Path();
+        return;
+    }
     dataFolder = fs::absolute(home) / "data";
     std::error_code error;
     fs::create_directories(dataFolder, error);

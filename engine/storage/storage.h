@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/system.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {
@@ -19,10 +20,12 @@ public:
 
     Storage();
 
-    /// "tolmark-sandbox" in the user's data folder.
+    /// "tolmark-sandbox" in the user's data folder: an absolute XDG_DATA_HOME, else .local/share in an absolute HOME,
+    /// else in the account's home. Empty where none is known.
     static std::filesystem::path UserHome();
 
-    /// Makes the folders if need be. A failure is logged, and the game goes on without saving.
+    /// Makes the folders if need be. A failure is logged, and the game goes on without saving. Without a home, the
+    /// downloads go to a temporary folder.
     void Open(const std::filesystem::path& home);
 
     PreferenceStore& GetPreferences() { return preferences; }
@@ -37,6 +40,7 @@ private:
 
     PreferenceStore preferences;
     std::filesystem::path dataFolder;
+    std::optional<TemporaryFolder> runFolder;
     std::optional<double> changedAt;  ///< Unscaled time, in seconds, at which unsaved changes were first seen.
     double writeDelay = WriteDelay;   ///< Seconds.
 };
