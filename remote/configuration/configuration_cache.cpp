@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <stdexcept>
 
 #include "remote/records/local_save_load.h"
 
 namespace Tolmark::Tools {
+namespace {
+
+/// The stored record as it is found: a record may lack its list.
+struct FoundWrapper {
+    static void Describe(engine::TypeBuilder<FoundWrapper>& type) { type.Field("items", &FoundWrapper::items); }
+
+    std::optional<std::vector<CacheEntry>> items;
+};
+
+bool IsKept(const CacheEntry& entry) {
+    return engine::RecordToJson(entry).size() <= ConfigurationCache::MaxEntrySize;
+}
+
+}
 
 void CacheEntry::Describe(engine::TypeBuilder<CacheEntry>& type) {
     type.Field("key", &CacheEntry::key).Field("value", &CacheEntry::value).Field("timestamp", &CacheEntry::timestamp);
@@ -20,6 +36,12 @@ void ConfigurationCache::SetValue(const std::string& key, std::string value) {
     const auto found = std::ranges::find(cacheEntries, key, &CacheEntry::key);
     CacheEntry& entry = found == cacheEntries.end() ? cacheEntries.emplace_back() : *found;
     entry = {key, std::move(value), std::time(nullptr)};
+    if (!IsKept(entry)) {
+        engine::LogWarning(
+            "The configuration value of '{}' takes {} bytes, more than the cache keeps; it is used in "
+            "this run only.",
+            key, entry.value->size());
+    }
     SaveToDisk();
 }
 
@@ -30,7 +52,10 @@ std::string ConfigurationCache::GetValue(const std::string& key, std::string def
 
 void ConfigurationCache::LoadFromDisk() {
     try {
-        cacheEntries = LocalSaveLoad::Load<CacheWrapper>(CacheKey).items;
+        // A missing record, or one that cannot be read, gives an empty list.
+        const auto found = LocalSaveLoad::Load(CacheKey, FoundWrapper{std::vector<CacheEntry>()});
+        if (!found.items) throw std::runtime_error("the record holds no items");
+        cacheEntries = *found.items;
     } catch (const std::exception& failure) {
         engine::LogError("Failed to load configuration cache: {}", failure.what());
         cacheEntries.clear();
@@ -39,7 +64,9 @@ void ConfigurationCache::LoadFromDisk() {
 
 void ConfigurationCache::SaveToDisk() const {
     try {
-        LocalSaveLoad::Save(CacheKey, CacheWrapper{cacheEntries});
+        CacheWrapper kept;
+        std::ranges::copy_if(cacheEntries, std::back_inserter(kept.items), IsKept);
+        LocalSaveLoad::Save(CacheKey, kept);
     } catch (const std::exception& failure) {
         engine::LogError("Failed to save configuration cache: {}", failure.what());
     }

@@ -28,8 +28,12 @@ struct CacheWrapper {
 class ConfigurationCache {
 public:
     static constexpr const char* CacheKey = "ConfigurationCache";
+    /// Bytes of an entry in the record, at most, for it to be kept between runs. The record goes encrypted into the
+    /// preference file, a third larger, and the file holds 8 MiB at most; a value is a few kilobytes.
+    static constexpr std::size_t MaxEntrySize = 1 << 20;
 
-    /// Saves at once. An empty key is ignored.
+    /// Saves at once. An empty key is ignored. A value of an entry larger than `MaxEntrySize` is kept for this run
+    /// only, with one warning.
     void SetValue(const std::string& key, std::string value);
     std::string GetValue(const std::string& key, std::string defaultValue = {}) const;
 

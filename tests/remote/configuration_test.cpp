@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "remote/configuration/configuration_example.h"
 #include "remote/configuration/configuration_manager.h"
+#include "remote/records/local_save_load.h"
 #include "remote/registration.h"
 #include "tests/http/http_test.h"
 
@@ -159,6 +160,35 @@ TEST_F(ConfigurationTest, ADuplicateNeverSavesAndQuittingInMidCheckIsClean) {
     Restart();
     EXPECT_NE(engine::Preferences().GetString("ConfigurationCache"), record);
     EXPECT_EQ(Stored("a"), "1");
+}
+
+TEST_F(ConfigurationTest, AValueTooLargeToCacheIsUsedInItsRunAndCostsNoChoice) {
+    const std::string large(6'500'000, 'v');
+    const test::Answer answer{fmt::format(R"({{"a": "{}", "b": "small"}})", large)};
+    server.Serve("/config", answer);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        StartRun(Manager());
+        EXPECT_EQ(KeyAsset("a")->LastKnownValue().value_or("").size(), large.size());
+        if (run == 0) engine::Preferences().SetInt("Language", 1);
+        EXPECT_EQ(engine::Preferences().GetInt("Language"), 1);
+        Check(answer);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("'a'"), HasSubstr("this run only"))));
+        TakeRaised();
+    }
+    EXPECT_EQ(Stored("a"), "none");
+    EXPECT_EQ(Stored("b"), "small");
+    for (const auto& entry : std::filesystem::directory_iterator(Home())) {
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
+    }
+}
+
+TEST_F(ConfigurationTest, ARecordThatHoldsNoItemsCostsOneErrorAsOtherDamageDoes) {
+    LocalSaveLoad::Save(ConfigurationCache::CacheKey, CacheEntry{"a", "A"});
+    EXPECT_EQ(Stored("a"), "none");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to load configuration cache: the record holds no items"));
+    LocalSaveLoad::Save(ConfigurationCache::CacheKey, CacheWrapper{});
+    EXPECT_EQ(Stored("a"), "none");
 }
 
 TEST_F(ConfigurationTest, TheExampleBringsItsOwnKeys) {
