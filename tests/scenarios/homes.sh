@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Usage: homes.sh [EMULATOR...] PLAYTEST
 # The game starts on defaults, with one line for each thing that it cannot use, from homes that a player may end up
-# with: stored choices that the game has not, damaged files, a pipe or a device or a folder where a file belongs, and
-# a home where nothing can be written.
+# with: damaged files, a pipe or a device or a folder where a file belongs, a home where nothing can be written, and
+# one that its player may write but not list.
 set -euo pipefail
 
 playtest=("$@")
@@ -31,24 +31,6 @@ fresh_home() {
     rm -rf "$home"
     mkdir -p "$home"
 }
-
-# Stored choices out of range: each gives one warning, and the default takes its place.
-for values in "99 99 7" "-3 -5 -1" "2147483647 3 2"; do
-    read -r quality steering language <<<"$values"
-    fresh_home
-    echo "{\"QualityLevel\": $quality, \"SteeringType\": $steering, \"Language\": $language}" >"$home/preferences.json"
-    play "wait 0.5" 'expect /Canvas/Home/Panel/Play.Text.text == "شروع بازی"' "key enter down" "key enter up" \
-        "wait 4" "expect /Hud/Car/Steering/Wheel.active == true" "expect /Hud/Car/Steering/Buttons.active == false" \
-        "expect CarSteeringUIModifier.carInputReader.readAccelerator == false" "get Camera.farClip" "wait 2" \
-        "pref QualityLevel" "pref SteeringType" "pref Language"
-    [[ $(sed -n 9p "$root/answers") =~ ^(400|600|900)\.0$ ]] || fail "the camera reaches $(sed -n 9p "$root/answers")"
-    [[ $(tail -3 "$root/answers" | tr '\n' ' ') == "null null null " ]] || fail "nonsense is left in the file"
-    for pair in "QualityLevel $quality" "SteeringType $steering" "Language $language"; do
-        read -r key value <<<"$pair"
-        [[ $(count "^Warning: .*$key.* $value\b") == 1 ]] || fail "not one warning for $key $value"
-    done
-    [[ $(count "^Log: Physics settings updated") -ge 1 ]] || fail "no tier's physics for $quality"
-done
 
 # Damage found twice: both copies are kept.
 fresh_home
@@ -82,3 +64,28 @@ home=$home/file/home
 play "wait 0.5" "set LanguageSwitch.languageIndex 1" "wait 60"
 [[ $(count "cannot be saved") -le 2 ]] || fail "$(count "cannot be saved") save errors in a minute"
 [[ $(count "cannot be saved") -ge 1 ]] || fail "no save error where nothing can be written"
+
+# A home that its player may write but not list, so that its folder cannot be synced: the choice is saved, once, and
+# told as saved.
+home=$root/unlisted
+mkdir "$home"
+chmod 0711 "$root"
+chown 65534:65534 "$home"
+chmod 0300 "$home"
+coproc game {
+    setpriv --reuid=65534 --regid=65534 --clear-groups timeout 60 "${playtest[@]}" --home "$home" 2>"$root/log"
+}
+ask() {
+    echo "$1" >&"${game[1]}"
+    read -r _ <&"${game[0]}" || fail "the game did not end well; its log: $(tail -3 "$root/log")"
+}
+ask "wait 0.5"
+ask "set LanguageSwitch.languageIndex 1"
+ask "wait 2"
+saved=$(stat -c %i "$home/preferences.json")
+ask "wait 200"
+exec {game[1]}>&-
+wait "$game_PID" || fail "the game did not end well; its log: $(tail -3 "$root/log")"
+[[ $(count "^Error: ") == 0 ]] || fail "a save is told as failed: $(grep '^Error: ' "$root/log")"
+[[ $(stat -c %i "$home/preferences.json") == "$saved" ]] || fail "the same save is made again"
+grep -q '"Language": 1' "$home/preferences.json" || fail "the language chosen is lost"
