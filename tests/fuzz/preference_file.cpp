@@ -1,5 +1,7 @@
 // The input is the preference file as the game finds it.
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/preferences.h"
@@ -17,6 +19,17 @@ void RequireEntries(const json& entries, const engine::PreferenceStore& store) {
     }
 }
 
+/// Those that the store can hold: whole numbers of an int, and texts.
+json Holdable(const json& document) {
+    json entries = json::object();
+    for (const auto& [key, value] : document.items()) {
+        const bool isInt = value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
+                           value.get<double>() <= std::numeric_limits<int>::max();
+        if (value.is_string() || isInt) entries[key] = value;
+    }
+    return entries;
+}
+
 }
 
 void Check(std::string_view input) {
@@ -28,9 +41,12 @@ void Check(std::string_view input) {
     store.Open(path);
     json entries = json::object();
     if (const int errors = run.TakeErrorCount(); errors == 0) {
-        entries = json::parse(input);
+        entries = Holdable(json::parse(input));
     } else {
         Require(errors == 1 && engine::ReadFile(path + ".damaged") == input, "a damaged file is set aside whole");
+        const json document = json::parse(input, nullptr, false);
+        Require(document.is_discarded() || !document.is_object() || input.size() > engine::PreferenceStore::MaxFileSize,
+                "only a file that holds no JSON object is set aside");
     }
     RequireEntries(entries, store);
 
