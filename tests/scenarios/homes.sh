@@ -79,13 +79,14 @@ ask() {
     echo "$1" >&"${game[1]}"
     read -r _ <&"${game[0]}" || fail "the game did not end well; its log: $(tail -3 "$root/log")"
 }
+# A save that failed would be tried again 63, 123 and 183 s after the change.
 ask "wait 0.5"
 ask "set LanguageSwitch.languageIndex 1"
-ask "wait 2"
+ask "wait 100"
 saved=$(stat -c %i "$home/preferences.json")
-ask "wait 200"
+ask "wait 100"
+[[ $(stat -c %i "$home/preferences.json") == "$saved" ]] || fail "the same save is made again"
 exec {game[1]}>&-
 wait "$game_PID" || fail "the game did not end well; its log: $(tail -3 "$root/log")"
 [[ $(count "^Error: ") == 0 ]] || fail "a save is told as failed: $(grep '^Error: ' "$root/log")"
-[[ $(stat -c %i "$home/preferences.json") == "$saved" ]] || fail "the same save is made again"
 grep -q '"Language": 1' "$home/preferences.json" || fail "the language chosen is lost"
