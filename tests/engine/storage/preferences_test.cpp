@@ -140,6 +140,16 @@ TEST_F(PreferencesTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndOth
     EXPECT_FALSE(Preferences().HasKey("Language"));
     EXPECT_EQ(Preferences().GetInt("Level"), 2) << "It takes no more room than before.";
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
+
+    // Written by another hand without spaces, and too large once written out with them.
+    std::string compact = R"({"Level":1,"a":1,"b":1,"c":1,"d":1,"Filler":")";
+    compact += std::string(PreferenceStore::MaxFileSize - compact.size() - 2, 'x') + R"("})";
+    ReplaceFile(File(), compact);
+    Restart();
+    Preferences().SetInt("Level", 2);
+    Preferences().Flush();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("read back"))));
+    EXPECT_EQ(ReadFile(File()), compact);
 }
 
 TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
