@@ -87,16 +87,18 @@ std::string ReplaceForbidden(std::string_view name) {
     return allowed;
 }
 
-/// An extension that leaves no room for a stem is cut as part of the name: kept whole, it would make the name
-/// hidden, or too long.
+/// An extension that leaves no room for a letter of the stem is cut as part of the name: kept whole, it would make
+/// the name hidden, or too long.
 std::string CutStem(std::string_view name) {
-    std::string_view extension = ExtensionOf(name);
-    if (engine::CountCodePoints(extension) >= LongestFileName || extension.size() >= LongestFileNameBytes) {
-        extension = {};
+    const std::string_view extension = ExtensionOf(name);
+    const std::size_t extensionCharacters = engine::CountCodePoints(extension);
+    if (extensionCharacters < LongestFileName && extension.size() < LongestFileNameBytes) {
+        const std::string_view stem = Shorten(name.substr(0, name.size() - extension.size()),
+                                              LongestFileName - extensionCharacters,
+                                              LongestFileNameBytes - extension.size());
+        if (!stem.empty()) return fmt::format("{}{}", stem, extension);
     }
-    const std::string_view stem = name.substr(0, name.size() - extension.size());
-    const std::size_t characters = LongestFileName - engine::CountCodePoints(extension);
-    return fmt::format("{}{}", Shorten(stem, characters, LongestFileNameBytes - extension.size()), extension);
+    return std::string(Shorten(name, LongestFileName, LongestFileNameBytes));
 }
 
 }

@@ -33,6 +33,10 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
         {"filename=a." + Times(300, "b"), "a." + Times(198, "b")},
         {"filename=a." + Times(300, "ش"), "a." + Times(126, "ش")},
         {"filename=a." + Times(150, "ش"), "a." + Times(126, "ش")},
+        // No room is left for a letter of the stem before the extension: the whole name is cut.
+        {"filename=ش." + Times(126, "ش") + "a", "ش." + Times(126, "ش")},
+        {"filename=中." + Times(126, "ش"), "中." + Times(125, "ش")},
+        {"filename=" + Times(200, "a") + "." + Times(200, "b"), Times(200, "a")},
         {"filename*=UTF-8''photo.png%0A", "photo.png"},
         {"", "my pic.png"},
     };
