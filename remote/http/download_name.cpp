@@ -82,7 +82,7 @@ std::string ReplaceForbidden(std::string_view name) {
         const std::string_view from = name;
         const char32_t code = engine::TakeCodePoint(name);
         const std::string_view character = from.substr(0, from.size() - name.size());
-        allowed += code == '/' || IsControl(code) || !IsUtf8(character) ? "_" : character;
+        allowed += code == '/' || IsInvisible(code) || !IsUtf8(character) ? "_" : character;
     }
     return allowed;
 }
@@ -93,9 +93,9 @@ std::string CutStem(std::string_view name) {
     const std::string_view extension = ExtensionOf(name);
     const std::size_t extensionCharacters = engine::CountCodePoints(extension);
     if (extensionCharacters < LongestFileName && extension.size() < LongestFileNameBytes) {
-        const std::string_view stem = Shorten(name.substr(0, name.size() - extension.size()),
-                                              LongestFileName - extensionCharacters,
-                                              LongestFileNameBytes - extension.size());
+        const std::string_view stem =
+            Shorten(name.substr(0, name.size() - extension.size()), LongestFileName - extensionCharacters,
+                    LongestFileNameBytes - extension.size());
         if (!stem.empty()) return fmt::format("{}{}", stem, extension);
     }
     return std::string(Shorten(name, LongestFileName, LongestFileNameBytes));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/utf8.h"
+#include "remote/text/default_ignorable.h"
 
 namespace Tolmark::Tools {
 
@@ -21,12 +22,14 @@ bool IsDecimalDigit(char32_t character) {
     return std::ranges::any_of(Zeros, [=](char32_t zero) { return character >= zero && character < zero + 10; });
 }
 
-bool IsControl(char32_t character) {
-    constexpr std::u32string_view Marks = U"\u061C\u200B\u200E\u200F\u2028\u2029\u2060\uFEFF";
-    return character < 0x20 || (character >= 0x7F && character < 0xA0) ||
-           (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069) ||
-           (character >= 0xFFF9 && character <= 0xFFFB) || (character >= 0xE0000 && character <= 0xE007F) ||
-           Marks.find(character) != Marks.npos;
+bool IsInvisible(char32_t character) {
+    const auto isIn = [=](const std::pair<char32_t, char32_t>& range) {
+        return character >= range.first && character <= range.second;
+    };
+    constexpr std::pair<char32_t, char32_t> Shown[] = {{0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}};
+    constexpr std::pair<char32_t, char32_t> Others[] = {{0x00, 0x1F}, {0x7F, 0x9F}, {0x2028, 0x2029}, {0xFFF9, 0xFFFB}};
+    return std::ranges::any_of(Others, isIn) ||
+           (std::ranges::any_of(DefaultIgnorable, isIn) && std::ranges::none_of(Shown, isIn));
 }
 
 bool IsUtf8(std::string_view bytes) {

@@ -8,11 +8,11 @@ namespace Tolmark::Tools {
 bool IsWhiteSpace(char32_t character);
 /// Of any script.
 bool IsDecimalDigit(char32_t character);
-/// The C0 and C1 controls, the invisible marks that set the direction of text, and the other characters that show
-/// nothing: zero-width space and word joiner, line and paragraph separators, byte-order mark, annotation marks and
-/// tags. In a name, any of them can make it read otherwise than it is stored. The joiners that Persian words need,
-/// U+200C and U+200D, are none of them.
-bool IsControl(char32_t character);
+/// The C0 and C1 controls, line and paragraph separators, annotation marks and Unicode's default-ignorable code
+/// points: in a name, any of them can make it read otherwise than it is stored. The joiners, U+200C and U+200D, and
+/// the variation selectors, U+FE00 to U+FE0F and U+E0100 to U+E01EF, are none of them: they change the letters
+/// beside them, and Persian words, emoji and names in Chinese or Japanese need them.
+bool IsInvisible(char32_t character);
 
 bool IsUtf8(std::string_view bytes);
 

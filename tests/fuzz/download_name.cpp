@@ -19,7 +19,7 @@ void RequirePlainName(const std::string& name) {
     Require(name.size() <= 255 && engine::CountCodePoints(name) <= 200, "the name fits 255 bytes and 200 characters");
     Require(IsUtf8(name), "the name is UTF-8");
     for (std::string_view rest = name; !rest.empty();) {
-        Require(!IsControl(engine::TakeCodePoint(rest)),
+        Require(!IsInvisible(engine::TakeCodePoint(rest)),
                 "the name holds no control and nothing invisible but a joiner");
     }
 }

@@ -53,17 +53,23 @@ TEST(DownloadName, ComesFromTheHeaderThenFromTheUrl) {
     }
 }
 
-TEST(DownloadName, ReplacesControlsAndDirectionMarks) {
+TEST(DownloadName, ReplacesWhatShowsNothing) {
     EXPECT_EQ(ExtractFileName("filename*=UTF-8''invoice%E2%80%AEgpj.exe", ""), "invoice_gpj.exe");
     EXPECT_EQ(ExtractFileName("", "http://host/%09a%E2%81%A7b.png%0A"), "a_b.png");
-    for (const char* control : {"\x01",   "\x1F",   "\x7F",   "\xC2\x80", "\xC2\x9F", "\u061C",     "\u200B",
-                                "\u200E", "\u200F", "\u2028", "\u2029",   "\u202A",   "\u202E",     "\u2060",
-                                "\u2066", "\u2069", "\uFEFF", "\uFFF9",   "\uFFFB",   "\U000E0001", "\U000E007F"}) {
-        EXPECT_EQ(SanitizeFileName(std::string("a") + control + "b.png"), "a_b.png") << control;
+    for (const char* invisible :
+         {"\x01",   "\x1F",   "\x7F",   "\xC2\x80",   "\xC2\x9F",   "\u00AD",    "\u034F", "\u061C", "\u115F",
+          "\u17B4", "\u180E", "\u200B", "\u200E",     "\u200F",     "\u2028",    "\u2029", "\u202A", "\u202E",
+          "\u2060", "\u2061", "\u2064", "\u2065",     "\u2066",     "\u2069",    "\u206A", "\u3164", "\uFEFF",
+          "\uFFA0", "\uFFF9", "\uFFFB", "\U000E0001", "\U000E007F", "\U000E01F0"}) {
+        EXPECT_EQ(SanitizeFileName(std::string("a") + invisible + "b.png"), "a_b.png") << invisible;
     }
-    for (const char* kept :
-         {" ", "~", "\u00A0", "\u200C", "\u200D", "\u202F", "\u2065", "\u206A", "\uFFFC", "\U000E0100"}) {
+    for (const char* kept : {" ", "~", "\u00A0", "\u202F", "\u2070", "\uFFFC", "\U000E1000"}) {
         EXPECT_EQ(SanitizeFileName(std::string("a") + kept + "b.png"), std::string("a") + kept + "b.png") << kept;
+    }
+    // The joiners and the variation selectors change the letters beside them.
+    for (const char* name :
+         {"\u2764\uFE0F.png", "\u845B\U000E0100.png", "\u0645\u06CC\u200C\u0631\u0648\u0645.png", "a\u200Db.png"}) {
+        EXPECT_EQ(SanitizeFileName(name), name);
     }
 }
 
