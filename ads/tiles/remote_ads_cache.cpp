@@ -3,8 +3,8 @@
 
 #include "ads/tiles/remote_ads_handler.h"
 #include "engine/assets/record_json.h"
+#include "engine/core/utf8.h"
 #include "engine/storage/storage.h"
-#include "engine/text/utf8.h"
 #include "remote/http/download_name.h"
 #include "remote/text/comma_list.h"
 

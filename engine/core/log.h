@@ -25,11 +25,15 @@ struct LogMessage {
 
 std::string_view LogTypeName(LogType type);
 
-/// Raised for each message of the main thread, except those that its own callbacks write.
+/// Raised on the main thread for each message, except those that its own callbacks write: at once for those of the
+/// main thread, and at the start of the next frame for those of other threads.
 Signal<LogMessage>& MessageLogged();
 
 /// Writes one line to standard error, but for details. Any thread may call it.
 void Log(LogType type, std::string text, std::string origin = {});
+
+/// On the main thread: raises `MessageLogged` for what other threads logged since the last call, in order.
+void PassOnOtherThreadsMessages();
 
 template <class... Args>
 void LogDetail(fmt::format_string<Args...> format, Args&&... args) {

@@ -58,6 +58,7 @@ World::~World() {
 }
 
 void World::RunFrame(double seconds) {
+    PassOnOtherThreadsMessages();
     clock.BeginFrame(seconds);
     RunSystems([](System& system) { system.OnFrameStart(); });
     RunFirstFrames();

@@ -8,7 +8,7 @@
 #include <fribidi.h>
 #include <raqm.h>
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/ascii.h"
+#include "engine/core/utf8.h"
 #include "engine/net/url.h"
-#include "engine/text/utf8.h"
 #include "remote/text/characters.h"
 
 namespace Tolmark::Tools {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "remote/json/custom_json_utility.h"
 #include "remote/text/characters.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "remote/text/default_ignorable.h"
 
 namespace Tolmark::Tools {

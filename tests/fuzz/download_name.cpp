@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "remote/text/characters.h"
 #include "tests/fuzz/fuzz.h"
 

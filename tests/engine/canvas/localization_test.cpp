@@ -2,7 +2,7 @@
 #include "engine/canvas/graphics/glyph_store.h"
 #include "engine/canvas/localization/localized_text.h"
 #include "engine/canvas/localization/rect_mirror.h"
-#include "engine/text/utf8.h"
+#include "engine/core/utf8.h"
 #include "tests/engine/canvas/canvas_test.h"
 
 namespace engine {

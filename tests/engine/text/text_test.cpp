@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "engine/storage/files.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
-#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
