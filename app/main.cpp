@@ -4,6 +4,7 @@
 #include "app/registration.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_library_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/platform/screen.h"
@@ -30,6 +31,7 @@ void Play() {
 }
 
 int main() {
+    engine::SoundLibraryLog::TakeOpenAlLog();
     try {
         Play();
         return 0;

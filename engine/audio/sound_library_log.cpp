@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -21,9 +22,10 @@ struct Gathering {
     std::mutex mutex;
     std::optional<std::thread::id> thread;  ///< The one whose lines are gathered, while a log lives.
     std::vector<std::string> alsaLines;
-    bool hasAlsaSpoken = false;  ///< On that thread, since the log was made.
-    int openAlFile = -1;         ///< Read from where it was last read; -1 where OpenAL writes elsewhere.
-    std::string unfinished;      ///< The start of a line that OpenAL is still writing.
+    bool hasAlsaSpoken = false;        ///< On that thread, since the log was made.
+    int openAlFile = -1;               ///< Read from where it was last read; -1 where OpenAL writes elsewhere.
+    std::string unfinished;            ///< The start of a line that OpenAL is still writing.
+    bool isFileInEnvironment = false;  ///< Put there by us, until OpenAL has read it.
 };
 
 Gathering& Shared() {
@@ -51,20 +53,7 @@ __attribute__((format(printf, 5, 6))) void HearAlsa(const char* file, int line, 
             return;
         }
     }
-    LogDetail("{}", text);
-}
-
-/// Where the user has chosen neither OpenAL's log file nor its level, it writes into a file that has no name, so
-/// that it cannot outlive the game.
-void TakeOpenAlLog(Gathering& gathering) {
-    if (std::getenv("ALSOFT_LOGFILE") || std::getenv("ALSOFT_LOGLEVEL")) return;
-    const int file = memfd_create("sound-library-log", MFD_CLOEXEC);
-    if (file < 0) return;
-    if (setenv("ALSOFT_LOGFILE", fmt::format("/proc/self/fd/{}", file).c_str(), 0) != 0) {
-        close(file);
-        return;
-    }
-    gathering.openAlFile = file;
+    LogWarning("{}", text);
 }
 
 /// Each line that OpenAL has finished since the last call.
@@ -75,6 +64,9 @@ std::vector<std::string> ReadOpenAl(Gathering& gathering) {
     for (ssize_t count; (count = read(gathering.openAlFile, bytes, sizeof bytes)) > 0;) {
         gathering.unfinished.append(bytes, count);
     }
+    // What has been read takes no memory any more, however long the game runs; OpenAL writes on at its offset.
+    const off_t read = lseek(gathering.openAlFile, 0, SEEK_CUR);
+    if (read > 0) fallocate(gathering.openAlFile, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, read);
     for (std::size_t end; (end = gathering.unfinished.find('\n')) != std::string::npos;) {
         lines.push_back(gathering.unfinished.substr(0, end));
         gathering.unfinished.erase(0, end + 1);
@@ -84,13 +76,23 @@ std::vector<std::string> ReadOpenAl(Gathering& gathering) {
 
 }
 
+void SoundLibraryLog::TakeOpenAlLog() {
+    Gathering& gathering = Shared();
+    if (gathering.openAlFile >= 0 || std::getenv("ALSOFT_LOGFILE") || std::getenv("ALSOFT_LOGLEVEL")) return;
+    const int file = memfd_create("sound-library-log", MFD_CLOEXEC);
+    if (file < 0) return;
+    if (setenv("ALSOFT_LOGFILE", fmt::format("/proc/self/fd/{}", file).c_str(), 0) != 0) {
+        close(file);
+        return;
+    }
+    gathering.openAlFile = file;
+    gathering.isFileInEnvironment = true;
+}
+
 SoundLibraryLog::SoundLibraryLog() {
     Gathering& gathering = Shared();
     static std::once_flag once;
-    std::call_once(once, [&] {
-        snd_lib_error_set_handler(HearAlsa);
-        TakeOpenAlLog(gathering);
-    });
+    std::call_once(once, [] { snd_lib_error_set_handler(HearAlsa); });
     const std::lock_guard lock(gathering.mutex);
     gathering.thread = std::this_thread::get_id();
     gathering.hasAlsaSpoken = false;
@@ -102,6 +104,9 @@ SoundLibraryLog::~SoundLibraryLog() {
         Shared().thread.reset();
     }
     for (const std::string& line : Take()) LogDetail("{}", line);
+    // OpenAL has read its settings by now. A program that the game starts, such as the browser, would find the name
+    // of a file that it does not have.
+    if (std::exchange(Shared().isFileInEnvironment, false)) unsetenv("ALSOFT_LOGFILE");
 }
 
 std::vector<std::string> SoundLibraryLog::Take() {
@@ -127,7 +132,7 @@ void SoundLibraryLog::PassOnLater() {
         const std::lock_guard lock(Shared().mutex);
         lines = ReadOpenAl(Shared());
     }
-    for (const std::string& line : lines) LogDetail("{}", line);
+    for (const std::string& line : lines) LogWarning("{}", line);
 }
 
 }

@@ -6,12 +6,19 @@
 namespace engine {
 
 /// What OpenAL and ALSA below it say, which they would write to standard error: OpenAL writes its log into a file of
-/// ours, and ALSA calls a handler of ours. Lines of other threads, and those that come later, go to the log as details.
+/// ours, and ALSA calls a handler of ours. What they say once a device is open, on any thread, goes to the log as
+/// warnings; what a log gathered and nobody took, as details.
 ///
-/// For as long as it lives, gathers what the libraries say on this thread, which is the main one. The first is made
-/// before the first call into OpenAL, which reads its settings then.
+/// For as long as it lives, gathers what the libraries say on this thread, which is the main one, while a device
+/// opens.
 class SoundLibraryLog {
 public:
+    /// Before any thread starts, as setting the environment needs, and so before the first call into OpenAL, which
+    /// reads its settings then: where the user has chosen neither OpenAL's log file nor its level, OpenAL writes into a
+    /// file of ours that has no name, which cannot outlive the game. The first log to end takes the setting out of the
+    /// environment again.
+    static void TakeOpenAlLog();
+
     SoundLibraryLog();
     SoundLibraryLog(const SoundLibraryLog&) = delete;
     SoundLibraryLog& operator=(const SoundLibraryLog&) = delete;
@@ -24,7 +31,7 @@ public:
     /// been used, in which case ALSA is not asked.
     bool HasFoundNoCard() const;
 
-    /// The lines that OpenAL wrote since, from any of its threads, go to the log as details.
+    /// The lines that OpenAL wrote since, from any of its threads, go to the log as warnings.
     static void PassOnLater();
 };
 

@@ -1,13 +1,26 @@
+#include <alsa/asoundlib.h>
 #include <sndfile.hh>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/registration.h"
+#include "engine/audio/sound_library_log.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
 namespace {
+
+/// As the game does, before any thread starts. A sound server is not asked, so that ALSA alone tells whether there is
+/// a device.
+class SoundLibraries : public testing::Environment {
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        SoundLibraryLog::TakeOpenAlLog();
+    }
+};
+
+const auto* const soundLibraries = testing::AddGlobalTestEnvironment(new SoundLibraries);
 
 class AudioTest : public test::WorldTest {
 protected:
@@ -84,14 +97,13 @@ TEST_F(AudioTest, PlayGoesOnAfterAPauseAndOtherwiseStartsAgain) {
 }
 
 TEST_F(AudioTest, WithoutASoundCardTheSpeakersFailInOneLineOfOurOwn) {
+    int card = -1;
+    if (snd_card_next(&card) == 0 && card >= 0) GTEST_SKIP() << "This machine has a sound card.";
     testing::internal::CaptureStderr();
     Use<Mixer>().OpenSpeakers();
-    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Log: There is no sound device; the game runs silently.\n");
     const std::vector<std::string> infos = TakeInfos();
-    if (!testing::Value(infos, testing::Contains("There is no sound device; the game runs silently."))) {
-        GTEST_SKIP() << "This machine has a sound device.";
-    }
-    EXPECT_EQ(written, "Log: There is no sound device; the game runs silently.\n");
+    EXPECT_THAT(infos, testing::Contains("There is no sound device; the game runs silently."));
     // What the libraries said of the missing card is in the log all the same, as details.
     EXPECT_THAT(infos, testing::Contains(testing::StartsWith("ALSA lib ")));
 }
