@@ -82,12 +82,15 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, BrakingTest, testing::Values(0.01f, 0.02f))
 TEST_P(BrakingTest, AbsLeavesADryStopAsItIsAndShortensASlipperyOneWithTheWheelsTurning) {
     const Stop dryWithout = StopFromNinety(std::nullopt, false);
     const Stop dry = StopFromNinety(std::nullopt, true);
+    // The stops that the vehicles page gives, 26 m dry and 42 to 44 m slippery with ABS, with a margin.
+    EXPECT_LT(dry.metres, 27.5f);
     EXPECT_LE(dry.metres, dryWithout.metres + 0.3f) << dryWithout.metres << " m without ABS";
 
     const Stop slipperyWithout = StopFromNinety(0.8f, false);
     const Stop slippery = StopFromNinety(0.8f, true);
     EXPECT_LT(slipperyWithout.rolling, 0.3f) << "The wheels should lock without ABS.";
     EXPECT_GT(slippery.rolling, 0.6f);
+    EXPECT_LT(slippery.metres, 46);
     EXPECT_LE(slippery.metres, slipperyWithout.metres * 0.75f) << slipperyWithout.metres << " m without ABS";
 }
 
