@@ -69,6 +69,7 @@ TEST_F(QualityTest, AStoredTierHoldsOverDetectionAndTheManagerMayGoBeforeTheExte
 TEST_F(QualityTest, AStoredTierThatTheEngineHasNotGivesWayToDetectionWithOneWarning) {
     const std::vector<std::function<void()>> stores{
         [] { engine::Preferences().SetInt("QualityLevel", 99); },
+        [] { engine::Preferences().SetInt("QualityLevel", engine::QualityLevelCount()); },
         [] { engine::Preferences().SetInt("QualityLevel", -3); },
         [] { engine::Preferences().SetInt("QualityLevel", 2147483647); },
         [] { engine::Preferences().SetString("QualityLevel", "2"); },
