@@ -11,11 +11,12 @@
 namespace engine {
 namespace {
 
-/// As the game does, before any thread starts. A sound server is not asked, so that ALSA alone tells whether there is
-/// a device.
+/// As the game does, before any thread starts. OpenAL asks no sound server, and asks ALSA for a device that no machine
+/// has, so that the speakers never open.
 class SoundLibraries : public testing::Environment {
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSOFT_CONF", (test::SourceFolder() / "tests/engine/audio/no_device.conf").c_str(), 1);
         SoundLibraryLog::TakeOpenAlLog();
     }
 };
@@ -96,16 +97,25 @@ TEST_F(AudioTest, PlayGoesOnAfterAPauseAndOtherwiseStartsAgain) {
     EXPECT_EQ(source.Position(), 0);
 }
 
-TEST_F(AudioTest, WithoutASoundCardTheSpeakersFailInOneLineOfOurOwn) {
+TEST_F(AudioTest, SpeakersThatDoNotOpenCostOneLineOfOurOwn) {
     int card = -1;
-    if (snd_card_next(&card) == 0 && card >= 0) GTEST_SKIP() << "This machine has a sound card.";
+    const bool hasCard = snd_card_next(&card) == 0 && card >= 0;
     testing::internal::CaptureStderr();
     Use<Mixer>().OpenSpeakers();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Log: There is no sound device; the game runs silently.\n");
-    const std::vector<std::string> infos = TakeInfos();
-    EXPECT_THAT(infos, testing::Contains("There is no sound device; the game runs silently."));
-    // What the libraries said of the missing card is in the log all the same, as details.
-    EXPECT_THAT(infos, testing::Contains(testing::StartsWith("ALSA lib ")));
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (hasCard) {
+        // The device's failure, in the libraries' words.
+        EXPECT_THAT(written,
+                    testing::MatchesRegex(
+                        "Warning: The sound device does not open, so the game runs silently: ALSA lib .*nowhere.*\n"));
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("nowhere")));
+    } else {
+        EXPECT_EQ(written, "Log: There is no sound device; the game runs silently.\n");
+        // What the libraries said of the missing card is in the log all the same, as details.
+        const std::vector<std::string> infos = TakeInfos();
+        EXPECT_THAT(infos, testing::Contains("There is no sound device; the game runs silently."));
+        EXPECT_THAT(infos, testing::Contains(testing::StartsWith("ALSA lib ")));
+    }
 }
 
 TEST_F(AudioTest, PitchAndVolumesAreHeard) {
