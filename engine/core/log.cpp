@@ -36,11 +36,11 @@ std::string WithoutBrokenSequences(std::string_view text) {
     return sound;
 }
 
-void Raise(LogMessage message) {
+void Raise(const LogMessage& message) {
     static bool isRaising = false;
     if (isRaising) return;
     isRaising = true;
-    Guarded(nullptr, [&] { MessageLogged().Raise(std::move(message)); });
+    Guarded(nullptr, [&] { MessageLogged().Raise(message); });
     isRaising = false;
 }
 
@@ -83,7 +83,7 @@ void PassOnOtherThreadsMessages() {
         const std::lock_guard lock(WaitingMessages().mutex);
         messages = std::exchange(WaitingMessages().messages, {});
     }
-    for (LogMessage& message : messages) Raise(std::move(message));
+    for (const LogMessage& message : messages) Raise(message);
 }
 
 std::string FailureText(const std::exception_ptr& failure) {
