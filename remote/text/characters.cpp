@@ -26,10 +26,13 @@ bool IsInvisible(char32_t character) {
     const auto isIn = [=](const std::pair<char32_t, char32_t>& range) {
         return character >= range.first && character <= range.second;
     };
-    constexpr std::pair<char32_t, char32_t> Shown[] = {{0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}};
+    // The joiners and the variation selectors.
+    constexpr std::pair<char32_t, char32_t> Kept[] = {{0x200C, 0x200D}, {0xFE00, 0xFE0F}, {0xE0100, 0xE01EF}};
+    // Not on Unicode's list, which leaves out what a renderer handles before it: controls, line and paragraph
+    // separators, annotation marks.
     constexpr std::pair<char32_t, char32_t> Others[] = {{0x00, 0x1F}, {0x7F, 0x9F}, {0x2028, 0x2029}, {0xFFF9, 0xFFFB}};
     return std::ranges::any_of(Others, isIn) ||
-           (std::ranges::any_of(DefaultIgnorable, isIn) && std::ranges::none_of(Shown, isIn));
+           (std::ranges::any_of(DefaultIgnorable, isIn) && std::ranges::none_of(Kept, isIn));
 }
 
 bool IsUtf8(std::string_view bytes) {
