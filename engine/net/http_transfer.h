@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,10 @@ namespace engine {
 
 class HttpTransport;
 
+/// Bytes. A body into a file may be no longer, far beyond any picture or video that the game shows, so that a server
+/// cannot fill the disk.
+inline constexpr std::uint64_t LongestDownload = 64 << 20;
+
 struct HttpHeader {
     std::string name;
     std::string value;
@@ -28,7 +34,8 @@ struct HttpRequest {
     /// Only "User-Agent" follows a redirect to another scheme, host or port: the others may be secrets.
     std::vector<HttpHeader> headers;
     int timeoutSeconds = 0;  ///< Of real time from its start, with its redirects; 0 or less means none.
-    /// If set, the body goes straight into this new file, which is removed unless the transfer succeeds.
+    /// If set, the body goes straight into this new file, which is removed unless the transfer succeeds. It may have
+    /// `LongestDownload` bytes, and a body held in memory 16 MiB.
     std::filesystem::path file;
 };
 
@@ -73,6 +80,7 @@ private:
     void Begin();
     void SetHeaderLines();
     void OnAnswered(int code);
+    std::string TransportError(int code) const;
     void Follow(const std::string& location);
     void CloseFile();
     long Status() const;
@@ -86,8 +94,10 @@ private:
     std::optional<Url> place;                     ///< Where the last request went.
     std::chrono::steady_clock::time_point start;  ///< Of its turn, once the transport began it.
     int redirects = 0;
+    std::uint64_t received = 0;  ///< Bytes of the last answer's body.
     bool isDone = false;
     std::string error;
+    std::array<char, 256> transportError{};  ///< libcurl's own words for its last failure, which its codes lack.
     std::string body;
     std::unique_ptr<std::FILE, Closer> file;
     std::unique_ptr<curl_slist, Closer> headerLines;

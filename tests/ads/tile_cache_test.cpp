@@ -6,6 +6,7 @@ using engine::Preferences;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -130,6 +131,19 @@ TEST_F(TileCacheTest, ABadDownloadIsLoggedLeavesTheCacheAsItWasAndIsTriedAgain) 
     FinishLoad();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Download failed: ")));
     EXPECT_EQ(DataFiles(), files);
+}
+
+TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
+    Open();
+    const std::string good = Link("/good.png");
+    for (const auto delivery : {test::Answer::Delivery::Repeated, test::Answer::Delivery::Endless}) {
+        const test::Answer huge{.body = std::string(1 << 20, 'x'), .delivery = delivery, .length = 300 << 20};
+        const std::string path = fmt::format("/huge{}.png", int(delivery));
+        Load({good, Link(path, huge)});
+        EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(path + ": Download failed: The answer is too long")));
+        EXPECT_THAT(Titles(), ElementsAre("/good.png"));
+        EXPECT_THAT(Files(), ElementsAre("RemoteAds/good.png"));
+    }
 }
 
 TEST_F(TileCacheTest, AStoredNameThatIsNoPlainFileNameCountsAsMissing) {

@@ -13,7 +13,7 @@ std::vector<HttpTest::Breakdown> HttpTest::Breakdowns(const std::string& path) {
     return {
         {{.body = body, .status = 500}, "HTTP status 500"},
         {{.body = body, .status = 302}, "HTTP status 302"},
-        {{.body = body, .delivery = Answer::Delivery::CutShort}, "Transferred a partial file"},
+        {{.body = body, .delivery = Answer::Delivery::CutShort}, "transfer closed with 24 bytes remaining to read"},
         {{.status = 302, .headers = {{"Location", path}}}, "Too many redirects"},
         {{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}}, "Only http and https are supported"},
     };

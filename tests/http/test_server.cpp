@@ -37,6 +37,10 @@ bool TestServer::Intercept(const httplib::Request& request, httplib::Response& r
         response.body = answer.body;
         return true;
     }
+    if (answer.delivery == Answer::Delivery::Repeated || answer.delivery == Answer::Delivery::Endless) {
+        Repeat(answer, response);
+        return true;
+    }
     const auto sendInHalves = [this, answer](std::size_t, std::size_t length, httplib::DataSink& sink) {
         const std::size_t half = length / 2;
         sink.write(answer.body.data(), half);
@@ -46,6 +50,21 @@ bool TestServer::Intercept(const httplib::Request& request, httplib::Response& r
     };
     response.set_content_provider(answer.body.size(), "application/octet-stream", sendInHalves);
     return true;
+}
+
+void TestServer::Repeat(const Answer& answer, httplib::Response& response) {
+    const auto body = std::make_shared<std::string>(answer.body);
+    if (answer.delivery == Answer::Delivery::Endless) {
+        const auto sendForever = [body](std::size_t, httplib::DataSink& sink) {
+            return sink.write(body->data(), body->size());
+        };
+        return response.set_chunked_content_provider("application/octet-stream", sendForever);
+    }
+    const auto sendRepeated = [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        const std::size_t start = offset % body->size();
+        return sink.write(body->data() + start, std::min(length, body->size() - start));
+    };
+    response.set_content_provider(answer.length, "application/octet-stream", sendRepeated);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,12 +19,15 @@ struct Answer {
         Whole,
         CutShort,  ///< The connection closes after half of the body.
         Stalled,   ///< The second half of the body waits for `TestServer::Release`.
+        Repeated,  ///< The body over and over, to `length` bytes, which are announced.
+        Endless,   ///< The body over and over until the client leaves, with no length.
     };
 
     std::string body;
     int status = 200;
     Headers headers;
     Delivery delivery = Delivery::Whole;
+    std::uint64_t length = 0;  ///< Bytes of a repeated body.
 };
 
 /// The sample service on a free port, where a test can put its own answer at any path.
@@ -46,6 +50,7 @@ public:
 
 private:
     bool Intercept(const httplib::Request& request, httplib::Response& response);
+    static void Repeat(const Answer& answer, httplib::Response& response);
 
     std::mutex mutex;
     std::map<std::string, Answer> answers;

@@ -97,7 +97,7 @@ TEST_F(NetworkClientTest, OnlyAWholeDownloadReplacesTheOldFile) {
     }
     server.Serve("/a.png", {.body = "new!", .delivery = Delivery::Stalled});
     EXPECT_THAT([&] { Await(NetworkClient(client).WithTimeout(1).DownloadAsync()); },
-                ThrowsMessage<Core::NetworkError>(StrEq("Download failed: Timeout was reached")));
+                ThrowsMessage<Core::NetworkError>(StartsWith("Download failed: Operation timed out")));
 
     float progress = 0;
     const engine::Callback<float> report = [&](float share) { progress = share; };

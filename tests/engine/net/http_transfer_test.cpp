@@ -66,9 +66,23 @@ TEST_F(HttpTransferTest, EveryBreakdownEndsWithItsErrorAndNoFile) {
         EXPECT_EQ(Run({.url = server.Serve("/file", answer), .file = file})->Error(), error);
     }
     EXPECT_EQ(Run({server.Serve("/huge", {std::string(17 << 20, 'x')})})->Error(), "The answer is too long");
+    for (const auto delivery : {test::Answer::Delivery::Repeated, test::Answer::Delivery::Endless}) {
+        const test::Answer huge{.body = std::string(1 << 20, 'x'), .delivery = delivery, .length = 300 << 20};
+        EXPECT_EQ(Run({.url = server.Serve("/huge", huge), .file = file})->Error(), "The answer is too long");
+    }
+    const test::Answer longest{
+        .body = std::string(1 << 20, 'x'), .delivery = test::Answer::Delivery::Repeated, .length = LongestDownload};
+    EXPECT_TRUE(Run({.url = server.Serve("/longest", longest), .file = file})->HasSucceeded());
+    EXPECT_EQ(std::filesystem::file_size(file), LongestDownload);
+    std::filesystem::remove(file);
+    const std::string padding(200'000, 'x');
+    for (const test::Answer& answer : {test::Answer{.headers = {{"X-Padding", padding}}},
+                                       test::Answer{.status = 302, .headers = {{"Location", "/" + padding}}}}) {
+        EXPECT_EQ(Run({server.Serve("/header", answer)})->Error(), "A header of the answer is too long");
+    }
 
     const std::string stalled = server.Serve("/file", {.body = "body", .delivery = test::Answer::Delivery::Stalled});
-    EXPECT_EQ(Run({.url = stalled, .timeoutSeconds = 1, .file = file})->Error(), "Timeout was reached");
+    EXPECT_THAT(Run({.url = stalled, .timeoutSeconds = 1, .file = file})->Error(), HasSubstr("timed out"));
     server.Stop();
     EXPECT_THAT(Run({.url = stalled, .file = file})->Error(), HasSubstr("connect"));
     EXPECT_THAT(DataFiles(), IsEmpty());
