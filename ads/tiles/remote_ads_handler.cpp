@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 
 #include "engine/core/ascii.h"
 #include "engine/storage/files.h"
@@ -82,7 +83,11 @@ std::vector<RemoteAdLink> RemoteAdsHandler::GetLinksToDownload(std::vector<Remot
     return adLinks;
 }
 
-engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks) {
+std::size_t RemoteAdsHandler::CountCachedAds(const std::set<std::string>& dataUrls) const {
+    return std::ranges::count_if(dataUrls, [this](const std::string& url) { return IsAdCached({.dataURL = url}); });
+}
+
+engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted) {
     if (adLinks.empty()) {
         LogWarning("No ad links provided to download");
         co_return;
@@ -95,11 +100,18 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> a
 
     const auto self = shared_from_this();
     std::vector<engine::Task<>> downloads;
+    std::set<std::string> started;  ///< Data URLs.
     for (const RemoteAdLink& link : adLinks) {
-        while (std::ssize(downloads) >= maxConcurrentDownloads) {
+        // No more are started than can bring the ads wanted; one that fails makes room for the next.
+        std::size_t cached = CountCachedAds(started);
+        while (cached < wanted &&
+               (std::ssize(downloads) >= maxConcurrentDownloads || cached + downloads.size() >= wanted)) {
             co_await engine::NextFrame();
             std::erase_if(downloads, [](const engine::Task<>& download) { return download.IsDone(); });
+            cached = CountCachedAds(started);
         }
+        if (cached >= wanted) break;
+        started.insert(link.dataURL);
         downloads.push_back(DownloadAndCacheSingleAd(link));
     }
     for (const engine::Task<>& download : downloads) co_await download;
@@ -143,7 +155,7 @@ RemoteAdFormat RemoteAdsHandler::DetermineAdFormat(std::string_view url, std::st
     return RemoteAdFormat::Unknown;
 }
 
-std::vector<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAds() {
+std::vector<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAds(std::size_t most) {
     const auto configuration = GetAdsConfiguration();
     if (!configuration) {
         LogWarning("No current ads configuration available, cannot load cached ads");
@@ -156,6 +168,8 @@ std::vector<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAds() {
         if (!configuration->Lists(info.adLink.dataURL)) {
             RemoveCachedAd(cacheKey, info.fileName);
             ++removed;
+        } else if (ads.size() == most) {
+            continue;
         } else if (auto ad = LoadAdFromCache(info)) {
             ads.push_back(std::move(*ad));
         }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "ads/tiles/remote_ad_records.h"
 #include "ads/tiles/remote_ads_logger.h"
@@ -25,9 +27,10 @@ public:
     /// Removes the ads that the configuration does not list; without a configuration, all.
     void PurgeOrphanedAds();
     std::vector<RemoteAdLink> GetLinksToDownload(std::vector<RemoteAdLink> adLinks) const;
-    engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks);
-    /// In the order in which they were first cached.
-    std::vector<RemoteLoadedAd> LoadCachedAds();
+    /// Stops starting downloads once `wanted` of the links are cached.
+    engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted = SIZE_MAX);
+    /// In the order in which they were first cached; the first `most` that load, so that no other file is read.
+    std::vector<RemoteLoadedAd> LoadCachedAds(std::size_t most = SIZE_MAX);
 
 private:
     struct CacheEntry {
@@ -36,6 +39,7 @@ private:
     };
 
     engine::Task<> DownloadAndCacheSingleAd(RemoteAdLink adLink);
+    std::size_t CountCachedAds(const std::set<std::string>& dataUrls) const;
     std::optional<RemoteLoadedAd> LoadAdFromCache(const RemoteCachedAdInfo& cachedInfo);
     static RemoteAdFormat DetermineAdFormat(std::string_view url, std::string_view contentType = {});
 

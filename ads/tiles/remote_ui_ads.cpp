@@ -1,8 +1,18 @@
 #include "ads/tiles/remote_ui_ads.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Tolmark::Tools {
+namespace {
+
+std::size_t DistinctDataUrls(const std::vector<RemoteAdLink>& links) {
+    std::set<std::string> urls;
+    for (const RemoteAdLink& link : links) urls.insert(link.dataURL);
+    return urls.size();
+}
+
+}
 
 void RemoteUIAds::Describe(engine::TypeBuilder<RemoteUIAds>& type) {
     type.Base<Singleton>()
@@ -132,10 +142,13 @@ engine::Task<> RemoteUIAds::LoadWith(std::shared_ptr<RemoteAdsHandler> handler) 
         co_return OnAdsLoadFailed.Raise("No active ads found");
     }
 
-    if (const std::vector<RemoteAdLink> missing = handler->GetLinksToDownload(links); !missing.empty()) {
+    // Only as many ads are fetched as the tiles have places for, however many the list has.
+    const std::vector<RemoteAdLink> missing = handler->GetLinksToDownload(links);
+    const std::size_t cached = DistinctDataUrls(links) - DistinctDataUrls(missing);
+    if (const std::size_t places = std::max(config->maxAdsToDisplay, 0); !missing.empty() && cached < places) {
         LogDebug(fmt::format("Found {} new ads to download", missing.size()));
         OnAdsDownloadStarted.Raise();
-        const engine::Task<> downloads = handler->DownloadAndCacheAds(missing);
+        const engine::Task<> downloads = handler->DownloadAndCacheAds(missing, places - cached);
         co_await downloads;
         OnAdsDownloadCompleted.Raise();
     }
@@ -144,9 +157,8 @@ engine::Task<> RemoteUIAds::LoadWith(std::shared_ptr<RemoteAdsHandler> handler) 
 }
 
 void RemoteUIAds::ShowCachedAds() {
-    loadedAds = adsHandler->LoadCachedAds();
+    loadedAds = adsHandler->LoadCachedAds(std::max(config->maxAdsToDisplay, 0));
     if (loadedAds.empty()) return Fail("No ads could be loaded from cache", "No ads could be loaded");
-    if (std::ssize(loadedAds) > config->maxAdsToDisplay) loadedAds.resize(std::max(config->maxAdsToDisplay, 0));
     SpawnAdElements();
     LogDebug(fmt::format("Successfully loaded {} ads", loadedAds.size()));
     OnAdsLoaded.Raise();

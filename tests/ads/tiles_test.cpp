@@ -32,7 +32,7 @@ TEST_F(TilesTest, TheTilesAreTheFirstCachedNotTheFirstListed) {
     Load({Link("/c.png")});
     Load({Link("/a.png"), Link("/b.png"), Link("/c.png")});
     EXPECT_THAT(Titles(), ElementsAre("/c.png", "/a.png"));
-    EXPECT_THAT(Files(), SizeIs(3));
+    EXPECT_THAT(Files(), ElementsAre("RemoteAds/a.png", "RemoteAds/c.png"));
     EXPECT_THAT(server.Requests("/c.png"), SizeIs(1));
 }
 
@@ -48,6 +48,39 @@ TEST_F(TilesTest, NoMoreDownloadsRunAtOnceThanTheLimit) {
     server.Release();
     FinishLoad();
     EXPECT_THAT(Titles(), SizeIs(5));
+}
+
+TEST_F(TilesTest, OnlyTheAdsThatTheTilesShowAreFetchedAndRead) {
+    Open(R"("maxAdsToDisplay": 3)");
+    Names links;
+    std::size_t requests = 0;
+    const auto newRequests = [&] {
+        const std::size_t before = std::exchange(requests, 0);
+        for (int i = 0; i < 10; ++i) requests += server.Requests(fmt::format("/{}.png", i)).size();
+        return requests - before;
+    };
+    for (int i = 0; i < 10; ++i) {
+        links.push_back(Link(fmt::format("/{}.png", i), i == 1 ? test::Answer{.status = 404} : Picture()));
+    }
+    Load(links);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/1.png: Download failed: HTTP status 404")));
+    EXPECT_THAT(Titles(), ElementsAre("/0.png", "/2.png", "/3.png"));
+    EXPECT_EQ(newRequests(), 4u);
+
+    Ads().Config()->maxAdsToDisplay = 10;
+    Ads().RefreshAds();
+    FinishLoad();
+    TakeErrors();
+    EXPECT_THAT(Titles(), SizeIs(9));
+    // Pictures that a proxy spoilt after they were cached, beyond the three tiles: none is read, so none is dropped.
+    for (int i = 4; i < 10; ++i) engine::ReplaceFile(Home() / fmt::format("data/RemoteAds/{}.png", i), "<html>");
+    Ads().Config()->maxAdsToDisplay = 3;
+    newRequests();
+    Ads().RefreshAds();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/0.png", "/2.png", "/3.png"));
+    EXPECT_EQ(newRequests(), 0u);
+    EXPECT_THAT(Files(), SizeIs(9));
 }
 
 TEST_F(TilesTest, TheSameValueLoadsAgainOnlyAfterARefresh) {
