@@ -5,7 +5,9 @@
 #include <set>
 
 #include "engine/core/ascii.h"
+#include "engine/net/http_transfer.h"
 #include "engine/storage/files.h"
+#include "engine/video/video_decoder.h"
 #include "remote/http/download_name.h"
 #include "remote/http/network_client.h"
 #include "remote/text/characters.h"
@@ -189,17 +191,24 @@ std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadAdFromCache(const RemoteCach
         const fs::path& path = *found;
 
         RemoteLoadedAd ad{.adLink = cachedInfo.adLink, .format = cachedInfo.format};
+        // Or a proxy's error page, once saved under the file's name, would block this ad for good.
+        const auto drop = [&](std::string_view error) {
+            LogError(error);
+            RemoveCachedAd(GetCacheKey(ad.adLink.dataURL), cachedInfo.fileName);
+            return std::nullopt;
+        };
         if (ad.format == RemoteAdFormat::Video) {
+            if (const auto problem = engine::WhyVideoCannotPlay(path)) {
+                return drop(
+                    fmt::format("Failed to load video from cached file: {}: {}", cachedInfo.fileName, *problem));
+            }
             ad.videoUrl = "file://" + path.string();
             LogDebug("Video file URL stored: " + ad.videoUrl);
         } else if (ad.format == RemoteAdFormat::Image) {
-            ad.texture = engine::Texture::Decode(engine::ReadFile(path));
-            if (!ad.texture) {
-                LogError("Failed to load image from cached file: " + cachedInfo.fileName);
-                // Or a proxy's error page, once saved under the picture's name, would block this ad for good.
-                RemoveCachedAd(GetCacheKey(ad.adLink.dataURL), cachedInfo.fileName);
-                return std::nullopt;
-            }
+            // A file from before downloads had their limit is not read whole.
+            if (fs::file_size(path) <= engine::LongestDownload)
+                ad.texture = engine::Texture::Decode(engine::ReadFile(path));
+            if (!ad.texture) return drop("Failed to load image from cached file: " + cachedInfo.fileName);
             ad.sprite = ad.texture.get();
         }
         return ad;

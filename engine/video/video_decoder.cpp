@@ -57,6 +57,17 @@ void VideoDecoder::Run(const std::stop_token& stop, const std::string& source, g
     }
 }
 
+std::optional<std::string> WhyVideoCannotPlay(const std::string& source) {
+    FFmpeg::Get();
+    try {
+        VideoReader reader{std::stop_token()};
+        reader.Open(source);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
 void VideoDecoder::Deliver(const std::stop_token& stop, VideoFrame& frame) {
     std::unique_lock lock(mutex);
     if (hasRoom.wait(lock, stop, [this] { return queued < queue.size(); })) std::swap(queue[queued++], frame);

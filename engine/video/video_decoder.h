@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -43,5 +44,9 @@ private:
     std::string error;
     std::jthread thread;  ///< Last, so that it has stopped before the rest goes.
 };
+
+/// Why the video cannot be played, if its container or its codec does not open; nothing if they do. It reads the
+/// head of the file, and waits for that. Throws if the machine has no FFmpeg, which is no fault of the video.
+std::optional<std::string> WhyVideoCannotPlay(const std::string& source);
 
 }

@@ -133,6 +133,30 @@ TEST_F(TileCacheTest, ABadDownloadIsLoggedLeavesTheCacheAsItWasAndIsTriedAgain) 
     EXPECT_EQ(DataFiles(), files);
 }
 
+TEST_F(TileCacheTest, ALoginPageInPlaceOfAFileIsFetchedAgainAtTheNextVisit) {
+    Open();
+    const test::Answer page{"<html><form>Please log in to use this network</form></html>"};
+    const Names links = {Link("/ad.png", page), Link("/helicopter_tour.avi", page)};
+    Load(links);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RemoteAdsHandler] Failed to load image from cached file: ad.png",
+                                          StartsWith("[RemoteAdsHandler] Failed to load video from cached file: "
+                                                     "helicopter_tour.avi: "),
+                                          "[RemoteUIAds] No ads could be loaded from cache"));
+    EXPECT_THAT(Files(), IsEmpty());
+
+    const test::Answer video{Fixture("video/red_green.avi")};
+    server.Serve("/ad.png", Picture());
+    server.Serve("/helicopter_tour.avi", video);
+    for (int visit = 0; visit < 5; ++visit) {
+        Ads().RefreshAds();
+        FinishLoad();
+    }
+    const std::map<std::string, std::string> real = {{"RemoteAds/ad.png", Picture().body},
+                                                     {"RemoteAds/helicopter_tour.avi", video.body}};
+    EXPECT_EQ(DataFiles(), real);
+    EXPECT_THAT(Titles(), ElementsAre("/ad.png", "/helicopter_tour.avi"));
+}
+
 TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
     Open();
     const std::string good = Link("/good.png");

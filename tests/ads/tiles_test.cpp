@@ -203,7 +203,7 @@ TEST_F(TilesTest, MistakesInTheSceneAreNamed) {
     Open();
     Ads().Config()->imageAdPrefab = engine::Assets().Load<engine::Template>("templates/ui/panel");
     Ads().Config()->videoAdPrefab = nullptr;
-    Load({Link("/a.png"), Link("/b.mp4")});
+    Load({Link("/a.png"), Link("/b.mp4", {Fixture("video/red_green.mp4")})});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[RemoteUIAds] Error spawning ad element: ")));
     EXPECT_THAT(TakeWarnings(), Contains("[RemoteUIAds] Failed to spawn ad element for format: Video"));
     EXPECT_THAT(Find("Tiles").Children(), IsEmpty());
