@@ -102,7 +102,7 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> a
 
     const auto self = shared_from_this();
     std::vector<engine::Task<>> downloads;
-    std::set<std::string> started;  ///< Data URLs.
+    std::set<std::string> started;  // Data URLs.
     for (const RemoteAdLink& link : adLinks) {
         // No more are started than can bring the ads wanted; one that fails makes room for the next.
         std::size_t cached = CountCachedAds(started);
@@ -206,8 +206,9 @@ std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadAdFromCache(const RemoteCach
             LogDebug("Video file URL stored: " + ad.videoUrl);
         } else if (ad.format == RemoteAdFormat::Image) {
             // A file from before downloads had their limit is not read whole.
-            if (fs::file_size(path) <= engine::LongestDownload)
+            if (fs::file_size(path) <= engine::LongestDownload) {
                 ad.texture = engine::Texture::Decode(engine::ReadFile(path));
+            }
             if (!ad.texture) return drop("Failed to load image from cached file: " + cachedInfo.fileName);
             ad.sprite = ad.texture.get();
         }

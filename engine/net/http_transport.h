@@ -10,8 +10,8 @@ namespace engine {
 class HttpTransfer;
 
 /// Moves every transfer on once a frame, and never waits for the network. A few run at once and the others wait
-/// their turn, in the order in which they were sent, so that a long list of downloads neither opens a connection
-/// and a file for each nor lets one starve the others.
+/// their turn, in the order in which they were sent, so that a long list of downloads does not open a connection and
+/// a file for each.
 class HttpTransport final : public System {
 public:
     static constexpr std::size_t MostAtOnce = 8;
@@ -26,7 +26,7 @@ private:
 
     void OnFrame(float dt) override;
 
-    /// Starts the transfer if there is room, and queues it otherwise.
+    /// Queues the transfer, and starts as many as there is room for.
     void Add(HttpTransfer& transfer);
     void StartWaiting();
     /// Hands the transfer to libcurl.
