@@ -102,6 +102,7 @@ TEST_F(HttpTransferTest, StreamsToDiskWhileFramesGoOnAndCanOutliveTheWorld) {
 
 TEST_F(HttpTransferTest, AFewRunAtOnceAndTheRestWaitWithoutTheirTimeRunning) {
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    transfers.reserve(HttpTransport::MostAtOnce);
     for (std::size_t i = 0; i < HttpTransport::MostAtOnce; ++i) {
         const std::string path = fmt::format("/{}", i);
         transfers.push_back(std::make_unique<HttpTransfer>(
@@ -123,19 +124,28 @@ TEST_F(HttpTransferTest, AFewRunAtOnceAndTheRestWaitWithoutTheirTimeRunning) {
 TEST_F(HttpTransferTest, ALongListOfDownloadsFitsInTheLimitOfOpenFiles) {
     constexpr int Count = 150;
     for (int i = 0; i < Count; ++i) server.Serve(fmt::format("/{}", i), {fmt::format("body {}", i)});
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-    const rlimit low{static_cast<rlim_t>(open) + 64, limit.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    // Room for a few dozen more files and connections than are open now, until the end of the test.
+    struct FileLimit {
+        FileLimit() {
+            getrlimit(RLIMIT_NOFILE, &old);
+            const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+            const rlimit low{static_cast<rlim_t>(open) + 64, old.rlim_max};
+            setrlimit(RLIMIT_NOFILE, &low);
+        }
+        ~FileLimit() { setrlimit(RLIMIT_NOFILE, &old); }
+        rlimit old{};
+    };
 
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
-    for (int i = 0; i < Count; ++i) {
-        transfers.push_back(std::make_unique<HttpTransfer>(
-            HttpRequest{.url = server.Url(fmt::format("/{}", i)), .file = Home() / fmt::format("data/{}", i)}));
+    transfers.reserve(Count);
+    {
+        const FileLimit limit;
+        for (int i = 0; i < Count; ++i) {
+            transfers.push_back(std::make_unique<HttpTransfer>(
+                HttpRequest{.url = server.Url(fmt::format("/{}", i)), .file = Home() / fmt::format("data/{}", i)}));
+        }
+        FinishTransfers();
     }
-    FinishTransfers();
-    setrlimit(RLIMIT_NOFILE, &limit);
     for (const auto& transfer : transfers) EXPECT_EQ(transfer->Error(), "");
     const auto files = DataFiles();
     ASSERT_EQ(files.size(), std::size_t{Count});
