@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/drafts.h"
 
 namespace engine {
 namespace {
@@ -22,9 +24,10 @@ namespace fs = std::filesystem;
     throw std::system_error(errno, std::generic_category(), path.string());
 }
 
-/// Drafts are named PATH.new-XXXXXX, the last six characters chosen afresh for each.
-constexpr std::string_view DraftMark = ".new-";
-constexpr std::size_t DraftLetters = 6;
+/// The drafts of a file lie beside it, named after it.
+std::string DraftPrefix(const fs::path& path) {
+    return path.filename().string() + ".";
+}
 
 class OpenFile {
 public:
@@ -123,11 +126,18 @@ std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
-    std::string draft = path.string() + std::string(DraftMark) + std::string(DraftLetters, 'X');
-    const OpenFile file(path, OpenFile::Opened{::mkostemp(draft.data(), O_CLOEXEC)});
+    fs::path draft;
+    std::optional<OpenFile> file;
+    std::optional<DraftLock> lock;
+    do {
+        draft = path.parent_path() / DraftName(DraftPrefix(path));
+        const int made = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        file.emplace(path, OpenFile::Opened{made});
+        lock.emplace(draft);
+    } while (!lock->IsHeld());
     try {
-        file.WriteAll(bytes);
-        file.Sync();
+        file->WriteAll(bytes);
+        file->Sync();
         if (::rename(draft.c_str(), path.c_str()) != 0) ThrowSystemError(path);
     } catch (...) {
         ::unlink(draft.c_str());
@@ -143,16 +153,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 void RemoveDrafts(const fs::path& path) {
-    const std::string prefix = path.filename().string() + std::string(DraftMark);
-    std::error_code ignored;
-    for (fs::directory_iterator entry(fs::absolute(path).parent_path(), ignored), end; entry != end;
-         entry.increment(ignored)) {
-        const std::string name = entry->path().filename();
-        if (name.size() == prefix.size() + DraftLetters && name.starts_with(prefix) &&
-            entry->symlink_status(ignored).type() == fs::file_type::regular) {
-            fs::remove(entry->path(), ignored);
-        }
-    }
+    RemoveStaleDrafts(fs::absolute(path).parent_path(), DraftPrefix(path));
 }
 
 fs::path SetAside(const fs::path& path, std::string_view suffix) {

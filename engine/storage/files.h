@@ -18,7 +18,7 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::size_t limit
 /// unless the file is in place: a folder that cannot be synced is only told as a detail.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Removes what writes of the file that were cut short left beside it.
+/// Removes what writes of the file that were cut short left beside it, but never one that is being written.
 void RemoveDrafts(const std::filesystem::path& path);
 
 /// Moves whatever stands at the path to the first free name of PATH.SUFFIX, PATH.SUFFIX-2, PATH.SUFFIX-3 and so
