@@ -4,6 +4,7 @@
 #include "ads/tiles/remote_ads_handler.h"
 #include "engine/assets/record_json.h"
 #include "engine/core/utf8.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "remote/http/download_name.h"
 #include "remote/text/comma_list.h"
@@ -35,6 +36,14 @@ std::int32_t StableHash(std::string_view text) {
     return static_cast<std::int32_t>(sums[0] + sums[1] * 1566083941);
 }
 
+fs::path CacheFolder() {
+    return fs::absolute(engine::PersistentDataFolder() / "RemoteAds");
+}
+
+}
+
+void RemoteAdsHandler::RemoveStaleDownloads() {
+    engine::RemoveStaleDrafts(CacheFolder(), "");
 }
 
 bool RemoteAdsHandler::IsAdCached(const RemoteAdLink& adLink) const {
@@ -129,7 +138,7 @@ fs::path RemoteAdsHandler::GetCacheDirectoryPath() {
 }
 
 fs::path RemoteAdsHandler::GetCacheDirectoryPath(std::error_code& error) {
-    fs::path folder = fs::absolute(engine::PersistentDataFolder() / "RemoteAds");
+    fs::path folder = CacheFolder();
     fs::create_directories(folder, error);
     return folder;
 }

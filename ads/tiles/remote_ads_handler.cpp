@@ -56,6 +56,7 @@ std::shared_ptr<const RemoteAdsConfiguration> RemoteAdsHandler::GetAdsConfigurat
 }
 
 void RemoteAdsHandler::PurgeOrphanedAds() {
+    RemoveStaleDownloads();
     const auto configuration = GetAdsConfiguration();
     const bool isMatching = configuration && !configuration->PresentLinks().empty();
     if (!isMatching) {

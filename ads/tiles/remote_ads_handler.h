@@ -24,7 +24,8 @@ public:
 
     /// Null if the key holds none. Each value is parsed once.
     std::shared_ptr<const RemoteAdsConfiguration> GetAdsConfiguration();
-    /// Removes the ads that the configuration does not list; without a configuration, all.
+    /// Removes the ads that the configuration does not list (without a configuration, all), and what downloads that
+    /// ended left.
     void PurgeOrphanedAds();
     std::vector<RemoteAdLink> GetLinksToDownload(std::vector<RemoteAdLink> adLinks) const;
     /// Stops starting downloads once `wanted` of the links are cached.
@@ -63,6 +64,8 @@ private:
     /// Where a folder cannot be made, the paths in it lead to no file. Downloads check it first.
     static std::filesystem::path GetCacheDirectoryPath();
     static std::filesystem::path GetCacheDirectoryPath(std::error_code& error);
+    /// What downloads that are no longer under way left in the folder, in this run or a killed one.
+    static void RemoveStaleDownloads();
 
     static constexpr std::string_view Source = "RemoteAdsHandler";
     void LogDebug(std::string_view text) const { RemoteAdsLogger::LogDebug(Source, text, enableDebugLogging); }

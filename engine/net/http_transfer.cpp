@@ -141,10 +141,7 @@ void HttpTransfer::Send(const std::string& url) {
 void HttpTransfer::Begin() {
     Attempt([this] {
         // The file is opened only now, so that transfers that wait their turn hold no file open.
-        if (!request.file.empty() && !file) {
-            file.reset(std::fopen(request.file.c_str(), "wbxe"));
-            if (!file) throw FileError(request.file);
-        }
+        if (!request.file.empty() && !file) OpenFile();
         using namespace std::chrono;
         // The time spent waiting for a turn does not count.
         if (redirects == 0) start = steady_clock::now();
@@ -154,6 +151,16 @@ void HttpTransfer::Begin() {
         }
         transport.Start(*this);
     });
+}
+
+void HttpTransfer::OpenFile() {
+    // A clearing of the folder may have taken the new file for a killed run's in the moment before it was held; the
+    // name is then free again.
+    do {
+        file.reset(std::fopen(request.file.c_str(), "wbxe"));
+        if (!file) throw FileError(request.file);
+        fileLock.emplace(request.file);
+    } while (!fileLock->IsHeld());
 }
 
 void HttpTransfer::SetHeaderLines() {

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/net/url.h"
+#include "engine/storage/drafts.h"
 
 struct curl_slist;
 
@@ -35,7 +37,8 @@ struct HttpRequest {
     std::vector<HttpHeader> headers;
     int timeoutSeconds = 0;  ///< Of real time from its start, with its redirects; 0 or less means none.
     /// If set, the body goes straight into this new file, which is removed unless the transfer succeeds. It may have
-    /// `LongestDownload` bytes, and a body held in memory 16 MiB.
+    /// `LongestDownload` bytes, and a body held in memory 16 MiB. The file is held as a draft from its turn until the
+    /// transfer is destroyed, so that its owner can move it into place before a clearing of drafts may take it.
     std::filesystem::path file;
 };
 
@@ -78,6 +81,7 @@ private:
     void Send(const std::string& url);
     /// Once the transport has room for it.
     void Begin();
+    void OpenFile();
     void SetHeaderLines();
     void OnAnswered(int code);
     std::string TransportError(int code) const;
@@ -100,6 +104,7 @@ private:
     std::array<char, 256> transportError{};  ///< libcurl's own words for its last failure, which its codes lack.
     std::string body;
     std::unique_ptr<std::FILE, Closer> file;
+    std::optional<DraftLock> fileLock;
     std::unique_ptr<curl_slist, Closer> headerLines;
     std::unique_ptr<void, Closer> easy;
 };

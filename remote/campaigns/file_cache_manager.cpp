@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "remote/campaigns/hash_utility.h"
 #include "remote/http/download_name.h"
@@ -35,7 +36,12 @@ FileCacheManager::FileCacheManager() : cacheDirectory(engine::PersistentDataFold
     // A folder that cannot be listed could not be purged, and would only grow.
     if (!error) fs::directory_iterator{cacheDirectory, error};
     isUsable = !error;
-    if (error) ReportUnusable(error.message());
+    if (error) {
+        ReportUnusable(error.message());
+    } else {
+        // What the downloads of managers that are gone left, in this run or a killed one.
+        engine::RemoveStaleDrafts(cacheDirectory, "");
+    }
 }
 
 void FileCacheManager::ReportUnusable(const std::string& reason) const {
@@ -72,7 +78,11 @@ void FileCacheManager::PurgeUnusedFiles() {
     }
     for (const fs::directory_entry& entry : entries) {
         std::error_code error;
-        if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry))) continue;
+        // Another manager's download may still be under way; what those that ended left goes when a manager is made.
+        if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry)) ||
+            engine::IsDraftName(entry.path().filename().string(), "")) {
+            continue;
+        }
         fs::remove(entry, error);
         if (error) {
             engine::LogWarning("[FileCacheManager] Could not delete old asset {}: {}", entry.path().string(),

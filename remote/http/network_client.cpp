@@ -1,6 +1,6 @@
 #include "remote/http/network_client.h"
 
-#include "engine/storage/cryptography.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "remote/http/download_name.h"
 
@@ -69,7 +69,8 @@ engine::Task<std::string> NetworkClient::Download(NetworkClient client, engine::
     const fs::path folder =
         fs::absolute(client.downloadPath.empty() ? engine::PersistentDataFolder() : client.downloadPath);
     fs::create_directories(folder);
-    const TemporaryFile temporary{folder / (engine::NewGuid() + ".tmp")};
+    // Named as a draft, which the transfer holds, so that clearings of the folder tell it from what a killed run left.
+    const TemporaryFile temporary{folder / engine::DraftName("")};
 
     engine::HttpRequest request = client.ApplyCommonConfiguration();
     request.file = temporary.path;

@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/ads/tiles_test.h"
 
 namespace {
@@ -168,6 +173,41 @@ TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
         EXPECT_THAT(Titles(), ElementsAre("/good.png"));
         EXPECT_THAT(Files(), ElementsAre("RemoteAds/good.png"));
     }
+}
+
+TEST_F(TileCacheTest, WhatADownloadLeftWhenTheGameWasKilledIsClearedAtTheNextLoad) {
+    Open();
+    const std::string slow = Link("/slow.png", Stalled(Picture()));
+    int downloading[2];
+    ASSERT_EQ(pipe(downloading), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        try {
+            Deliver(Value({slow}));
+            RunUntil([&] { return !Files().empty(); });
+            close(downloading[1]);
+            for (;;) RunFrames();
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    close(downloading[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(downloading[0], &nothing, 1), 0);
+    close(downloading[0]);
+    ::kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    ASSERT_THAT(Files(), ElementsAre(EndsWith(".tmp")));
+
+    server.Release();
+    const std::string quick = Link("/a.png");
+    for (int visit = 0; visit < 3; ++visit) {
+        Restart();
+        Open();
+        Load({quick});
+    }
+    EXPECT_THAT(Files(), ElementsAre("RemoteAds/a.png"));
 }
 
 TEST_F(TileCacheTest, AStoredNameThatIsNoPlainFileNameCountsAsMissing) {

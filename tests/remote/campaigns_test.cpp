@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/net/url.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/preferences.h"
 #include "remote/campaigns/config_manager.h"
 #include "remote/campaigns/hash_utility.h"
@@ -210,6 +213,21 @@ TEST_F(CampaignsTest, LeavingOrQuittingInMidDownloadLeavesNoFile) {
     RunUntil([&] { return !DataFiles().empty(); });
     Restart();
     EXPECT_THAT(DataFiles(), IsEmpty());
+}
+
+TEST_F(CampaignsTest, APurgeSparesTheDownloadsOfOtherManagersWhichLeaveWhatEndedToTheNext) {
+    const auto slow = cache->GetOrDownloadFileAsync(server.Serve("/slow.png", {"SS", 200, {}, Delivery::Stalled}));
+    RunUntil([&] { return !DataFiles().empty(); });
+    const std::filesystem::path folder = Home() / "data/ConfigAssets";
+    std::ofstream(folder / engine::DraftName("")) << "what a killed run left";
+
+    FileCacheManager later;
+    Await(later.GetOrDownloadFileAsync(server.Serve("/quick.png", {"Q"})));
+    later.PurgeUnusedFiles();
+    server.Release();
+    EXPECT_EQ(engine::ReadFile(Await(slow)), "SS");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(DataFiles(), UnorderedElementsAre(Pair(_, "Q"), Pair(_, "SS")));
 }
 
 TEST_F(CampaignsTest, AnAnswerThatNobodyIsLeftToShowStaysNew) {

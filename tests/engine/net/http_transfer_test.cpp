@@ -3,12 +3,14 @@
 
 #include "engine/net/http_transfer.h"
 #include "engine/net/http_transport.h"
+#include "engine/storage/drafts.h"
 #include "tests/http/http_test.h"
 
 namespace engine {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -138,18 +140,51 @@ TEST_F(HttpTransferTest, ALongListOfDownloadsFitsInTheLimitOfOpenFiles) {
 
     std::vector<std::unique_ptr<HttpTransfer>> transfers;
     transfers.reserve(Count);
+    std::vector<std::string> errors;
     {
         const FileLimit limit;
         for (int i = 0; i < Count; ++i) {
             transfers.push_back(std::make_unique<HttpTransfer>(
                 HttpRequest{.url = server.Url(fmt::format("/{}", i)), .file = Home() / fmt::format("data/{}", i)}));
         }
-        FinishTransfers();
+        // Each is let go once it is done, as a download is once its file has its name: until then it holds the file.
+        RunUntil([&] {
+            for (auto& transfer : transfers) {
+                if (transfer && transfer->IsDone()) errors.push_back(std::exchange(transfer, nullptr)->Error());
+            }
+            return errors.size() == std::size_t{Count};
+        });
     }
-    for (const auto& transfer : transfers) EXPECT_EQ(transfer->Error(), "");
+    EXPECT_THAT(errors, Each(""));
     const auto files = DataFiles();
     ASSERT_EQ(files.size(), std::size_t{Count});
     EXPECT_EQ(files.at("123"), "body 123");
+}
+
+TEST_F(HttpTransferTest, AClearingOfDraftsLeavesTheFilesOfTransfersUntilTheyAreDestroyed) {
+    const std::filesystem::path folder = Home() / "data";
+    std::filesystem::create_directories(folder);
+    auto done = std::make_unique<HttpTransfer>(
+        HttpRequest{.url = server.Serve("/done", {"done"}), .file = folder / DraftName("")});
+    RunUntil([&] { return done->IsDone(); });
+    std::vector<std::unique_ptr<HttpTransfer>> running;
+    for (std::size_t i = 0; i < HttpTransport::MostAtOnce + 2; ++i) {
+        running.push_back(std::make_unique<HttpTransfer>(HttpRequest{
+            .url = server.Serve(fmt::format("/{}", i), {.body = "body", .delivery = test::Answer::Delivery::Stalled}),
+            .file = folder / DraftName("")}));
+    }
+    RunUntil([&] { return DataFiles().size() == 1 + HttpTransport::MostAtOnce; });
+
+    EXPECT_EQ(RemoveStaleDrafts(folder, ""), 0u);
+    EXPECT_EQ(DataFiles().size(), 1 + HttpTransport::MostAtOnce);
+    // A finished file that its owner let go without moving it is left as a killed run's would be.
+    done.reset();
+    EXPECT_EQ(RemoveStaleDrafts(folder, ""), 1u);
+
+    server.Release();
+    FinishTransfers();
+    for (const auto& transfer : running) EXPECT_TRUE(transfer->HasSucceeded()) << transfer->Error();
+    EXPECT_EQ(DataFiles().size(), running.size());
 }
 
 TEST_F(HttpTransferTest, DoesNotTrustASelfSignedCertificate) {
