@@ -1,11 +1,14 @@
 #include "engine/storage/cryptography.h"
 
+#include <cerrno>
 #include <memory>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/random.h>
 
 namespace engine {
 namespace {
@@ -114,7 +117,12 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::string NewGuid() {
-    std::string bytes = SecureRandomBytes(16);
+    // The kernel's source needs nothing set up, where the cryptography library's would hold a quarter of a megabyte
+    // from the first save on. Sixteen bytes are given whole once it is seeded.
+    std::string bytes(16, '\0');
+    if (::getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+        throw std::system_error(errno, std::generic_category(), "getrandom");
+    }
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // Version 4: random.
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);  // The variant of RFC 4122.
     std::string text = ToHex(bytes);
