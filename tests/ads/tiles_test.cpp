@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr const char* OneAtATime = R"("maxConcurrentDownloads": 0)";
 
@@ -64,7 +65,9 @@ TEST_F(TilesTest, OnlyTheAdsThatTheTilesShowAreFetchedAndRead) {
     }
     Load(links);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/1.png: Download failed: HTTP status 404")));
-    EXPECT_THAT(Titles(), ElementsAre("/0.png", "/2.png", "/3.png"));
+    // In the order in which they were cached, which the three downloads at once decide.
+    const auto shown = Titles();
+    EXPECT_THAT(shown, UnorderedElementsAre("/0.png", "/2.png", "/3.png"));
     EXPECT_EQ(newRequests(), 4u);
 
     Ads().Config()->maxAdsToDisplay = 10;
@@ -78,7 +81,7 @@ TEST_F(TilesTest, OnlyTheAdsThatTheTilesShowAreFetchedAndRead) {
     newRequests();
     Ads().RefreshAds();
     FinishLoad();
-    EXPECT_THAT(Titles(), ElementsAre("/0.png", "/2.png", "/3.png"));
+    EXPECT_EQ(Titles(), shown);
     EXPECT_EQ(newRequests(), 0u);
     EXPECT_THAT(Files(), SizeIs(9));
 }
