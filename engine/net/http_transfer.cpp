@@ -15,8 +15,8 @@ namespace {
 
 constexpr int MostRedirects = 10;
 constexpr std::size_t LongestBodyInMemory = 16 << 20;
-/// The most that libcurl reads at a time. On loopback a download ran at 1 GB/s with frames back to back, and at
-/// 38 MB/s at 60 frames a second.
+/// The most that libcurl reads at a time. At each frame's turn it reads again and again while bytes wait, so this does
+/// not bound the speed: on loopback two downloads at 60 frames a second took in 126 MB in 0.15 s.
 constexpr long ReadBytes = 512 << 10;
 
 bool IsSuccess(long status) {
