@@ -56,6 +56,11 @@ TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
                                         held};
     for (const std::string& name : kept) Make(name);
     Make(stale);
+    // Another player's, on a home that two share: only root can give one away.
+    const std::string othersName = DraftName("preferences.json.");
+    const fs::path others = Make(othersName);
+    const bool isOthers = ::chown(others.c_str(), 65534, 65534) == 0;
+    if (!isOthers) fs::remove(others);
     const fs::path target = Make("elsewhere");
     fs::create_symlink(target, folder.Path() / linked);
     fs::create_directory(folder.Path() / folderName);
@@ -71,6 +76,7 @@ TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
         EXPECT_TRUE(fs::is_directory(folder.Path() / folderName));
         EXPECT_TRUE(fs::is_fifo(folder.Path() / pipe));
         EXPECT_EQ(ReadFile(target), "draft");
+        EXPECT_EQ(fs::exists(others), isOthers);
     }
     EXPECT_EQ(RemoveStaleDrafts(folder.Path(), "preferences.json."), 1u) << "Its writer is gone.";
     EXPECT_FALSE(fs::exists(folder.Path() / held));
