@@ -234,6 +234,7 @@ void HttpTransfer::Fail(std::string reason) {
     file.reset();
     std::error_code ignored;
     std::filesystem::remove(request.file, ignored);
+    fileLock.reset();
 }
 
 }
