@@ -72,6 +72,10 @@ TEST_F(HttpTransferTest, EveryBreakdownEndsWithItsErrorAndNoFile) {
         const test::Answer huge{.body = std::string(1 << 20, 'x'), .delivery = delivery, .length = 300 << 20};
         EXPECT_EQ(Run({.url = server.Serve("/huge", huge), .file = file})->Error(), "The answer is too long");
     }
+    // A length announced past the limit ends it at the first bytes: half of these come, and the rest never.
+    const test::Answer announced{.body = std::string(100 << 20, 'x'), .delivery = test::Answer::Delivery::Stalled};
+    EXPECT_EQ(Run({.url = server.Serve("/announced", announced), .timeoutSeconds = 5, .file = file})->Error(),
+              "The answer is too long");
     const test::Answer longest{
         .body = std::string(1 << 20, 'x'), .delivery = test::Answer::Delivery::Repeated, .length = LongestDownload};
     EXPECT_TRUE(Run({.url = server.Serve("/longest", longest), .file = file})->HasSucceeded());
