@@ -139,7 +139,8 @@ TEST_F(TileCacheTest, ABadDownloadIsLoggedLeavesTheCacheAsItWasAndIsTriedAgain) 
 }
 
 TEST_F(TileCacheTest, ALoginPageInPlaceOfAFileIsFetchedAgainAtTheNextVisit) {
-    Open();
+    // One at a time, so that the files are cached, and shown, in the order of the list.
+    Open(R"("maxConcurrentDownloads": 0)");
     const test::Answer page{"<html><form>Please log in to use this network</form></html>"};
     const Names links = {Link("/ad.png", page), Link("/helicopter_tour.avi", page)};
     Load(links);
