@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/core/world.h"
+#include "engine/net/http_transfer.h"
 #include "engine/platform/urls.h"
 #include "engine/storage/files.h"
 
@@ -19,7 +20,11 @@ std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
             engine::LogWarning("[InternalAdManager] File does not exist at path: {}", path);
             return nullptr;
         }
-        auto picture = engine::Texture::Decode(engine::ReadFile(path));
+        std::unique_ptr<engine::Texture> picture;
+        // A file from before downloads had their limit is not read whole.
+        if (std::filesystem::file_size(path) <= engine::LongestDownload) {
+            picture = engine::Texture::Decode(engine::ReadFile(path));
+        }
         if (!picture) {
             engine::LogError("[InternalAdManager] Failed to parse image file.");
             // Or a proxy's page, once saved under the picture's name, would stand in for it at every visit.

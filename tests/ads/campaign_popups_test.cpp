@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "ads/campaigns/message_popups.h"
+#include "engine/net/http_transfer.h"
 #include "tests/ads/ads_test.h"
 
 namespace {
@@ -171,6 +172,21 @@ TEST_F(CampaignPopupsTest, APictureThatDoesNotDecodeIsFetchedAgain) {
     }
     EXPECT_THAT(DataFiles(), ElementsAre(Pair(testing::EndsWith(".png"), Fixture("images/red_blue.png"))));
     EXPECT_THAT(server.Requests("/a.png"), SizeIs(2));
+}
+
+TEST_F(CampaignPopupsTest, APictureKeptWholeFromBeforeDownloadsHadTheirLimitIsFetchedAgain) {
+    Offer(PictureCampaign("a", Picture("/a.png")));
+    Visit();
+    const fs::path cached = *fs::directory_iterator(Home() / "data/ConfigAssets");
+    // The picture, and then more than a download may bring, which a decoder would pass over.
+    fs::resize_file(cached, engine::LongestDownload + 1);
+
+    Visit();
+    EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Failed to parse image file."));
+    Visit();
+    EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_EQ(engine::ReadFile(cached), Fixture("images/red_blue.png"));
 }
 
 TEST_F(CampaignPopupsTest, PicturesOfALongListAllComeWithFewFilesLeftToOpen) {
