@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/net/http_transfer.h"
 #include "tests/ads/tiles_test.h"
 
 namespace {
@@ -174,6 +175,20 @@ TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
         EXPECT_THAT(Titles(), ElementsAre("/good.png"));
         EXPECT_THAT(Files(), ElementsAre("RemoteAds/good.png"));
     }
+}
+
+TEST_F(TileCacheTest, APictureKeptWholeFromBeforeDownloadsHadTheirLimitIsFetchedAgain) {
+    Open();
+    Load({Link("/a.png")});
+    // The picture, and then more than a download may bring, which a decoder would pass over.
+    std::filesystem::resize_file(Home() / "data/RemoteAds/a.png", engine::LongestDownload + 1);
+    Ads().RefreshAds();
+    FinishLoad();
+    EXPECT_THAT(TakeErrors(), Contains("[RemoteAdsHandler] Failed to load image from cached file: a.png"));
+    Ads().RefreshAds();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/a.png"));
+    EXPECT_EQ(DataFiles(), (std::map<std::string, std::string>{{"RemoteAds/a.png", Picture().body}}));
 }
 
 TEST_F(TileCacheTest, WhatADownloadLeftWhenTheGameWasKilledIsClearedAtTheNextLoad) {
