@@ -67,8 +67,8 @@ engine::Task<> InternalAdManager::FetchAsync() {
 }
 
 void InternalAdManager::HandleTextMessage(const std::vector<TextMessageResult>& results) {
-    for (const auto& [config, isNew] : results) {
-        if (isNew) waitingTexts.push_back(config);
+    for (const TextMessageResult& result : results) {
+        if (result.isNew) waitingTexts.push_back(result);
     }
     if (!textTurns.IsRunning()) textTurns = StartRoutine(ShowTextsInTurn());
 }
@@ -83,13 +83,15 @@ engine::Routine InternalAdManager::ShowTextsInTurn() {
     }
 }
 
-engine::SceneObject& InternalAdManager::ShowText(const TextMessageConfig& config) {
+engine::SceneObject& InternalAdManager::ShowText(const TextMessageResult& result) {
+    const TextMessageConfig& config = result.config;
     engine::SceneObject& object = engine::Instantiate(*textMessageRef, mainUI);
     const TextMessageUIRef& popup = *object.GetComponent<TextMessageUIRef>();
     popup.messageText->SetText(config.message);
     popup.closeButtonText->SetText(config.button);
     popup.linkButtonText->SetText(config.urlButton);
     WireButtons(object, *popup.closeButton, *popup.linkButton, config.url);
+    result.seen.Store();
     return object;
 }
 

@@ -24,7 +24,8 @@ private:
     void HandleTextMessage(const std::vector<Tolmark::ConfigApi::TextMessageResult>& results);
     /// As long as messages wait: one more whenever a popup has gone.
     engine::Routine ShowTextsInTurn();
-    engine::SceneObject& ShowText(const Tolmark::ConfigApi::TextMessageConfig& config);
+    /// Counts it as seen.
+    engine::SceneObject& ShowText(const Tolmark::ConfigApi::TextMessageResult& result);
     void HandleNativeMessage(const std::vector<Tolmark::ConfigApi::NativeMessageResult>& results);
     engine::Routine LoadNativeIconRoutine(engine::Ref<NativeMessageUIRef> popup, std::string localPath,
                                           std::string clickUrl);
@@ -46,7 +47,7 @@ private:
     engine::Ref<engine::RectTransform> mainUI;
 
     static constexpr std::size_t MaxTextPopups = 3;  ///< On the screen at once.
-    std::deque<Tolmark::ConfigApi::TextMessageConfig> waitingTexts;
+    std::deque<Tolmark::ConfigApi::TextMessageResult> waitingTexts;
     std::vector<engine::Ref<engine::SceneObject>> shownTexts;
     engine::RoutineHandle textTurns;
 };

@@ -38,8 +38,11 @@ engine::Task<> ConfigApiTester::FetchAsync() {
 
 void ConfigApiTester::HandleTextMessages(const std::vector<TextMessageResult>& results) {
     LogInfo("--- RECEIVED {} TEXT MESSAGES ---", results.size());
-    for (const auto& [config, isNew] : results)
+    // The log is this tester's screen.
+    for (const auto& [config, isNew, seen] : results) {
         LogInfo("[{}] Is New: {} | Message: {}", config.id, isNew, config.message);
+        seen.Store();
+    }
 }
 
 void ConfigApiTester::HandleNativeMessages(const std::vector<NativeMessageResult>& results) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
@@ -26,7 +27,6 @@ constexpr std::size_t MaxStateBytes = 256 << 10;
 struct Delivery {
     std::shared_ptr<IConfigModule> module;
     std::vector<ConfigPayload> payloads;
-    std::vector<std::pair<std::string, std::string>> hashes;  ///< Preference and value, stored once delivered.
 };
 
 /// An answer without campaigns has every hash and cached file forgotten, so only real JSON may say so. The lenient
@@ -116,8 +116,8 @@ std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared
         const std::string json = Core::CustomJsonUtility::DictionaryToJson(*campaign);
         const std::string hash = HashUtility::GetMd5Hash(json);
         activeIds[moduleId].push_back(id);
-        taker->payloads.push_back({id, json, ValidateIfHashIsNew(hashKey, hash)});
-        taker->hashes.emplace_back(hashKey, hash);
+        const bool isNew = ValidateIfHashIsNew(hashKey, hash);
+        taker->payloads.push_back({id, json, isNew, {hashKey, hash}});
     }
     if (leftOut > 0) {
         engine::LogWarning("[ConfigManager] {} campaigns are left out: remembering them would take more than {} KiB.",
@@ -129,6 +129,22 @@ std::vector<Delivery> Route(const JsonMap& answer, const std::vector<std::shared
     return deliveries;
 }
 
+}
+
+void SeenMark::Store() const {
+    if (key.empty() || Preferences().GetString(key) == hash) return;
+    Preferences().SetString(key, hash);
+    Preferences().Flush();
+}
+
+void StoreSeen(const std::vector<ConfigPayload>& payloads) {
+    bool isChanged = false;
+    for (const auto& [key, hash] : payloads | std::views::transform(&ConfigPayload::seen)) {
+        if (key.empty() || Preferences().GetString(key) == hash) continue;
+        Preferences().SetString(key, hash);
+        isChanged = true;
+    }
+    if (isChanged) Preferences().Flush();
 }
 
 void ConfigManager::RegisterModule(std::shared_ptr<IConfigModule> module) {
@@ -151,9 +167,6 @@ engine::Task<bool> ConfigManager::Fetch(engine::Ref<ConfigManager> manager,
             if (delivery.payloads.empty()) continue;
             const auto processing = delivery.module->ProcessConfigsAsync(delivery.payloads, cancellationToken);
             co_await processing;
-            // Only now seen: a campaign that a failure kept from the player is new at the next fetch.
-            for (const auto& [key, hash] : delivery.hashes) Preferences().SetString(key, hash);
-            Preferences().Flush();
         }
         co_return true;
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "remote/campaigns/message_modules.h"
 
+#include <set>
+
 #include "engine/assets/record_json.h"
 #include "engine/core/log.h"
 #include "foundation/tasks/utility_extensions.h"
@@ -15,7 +17,11 @@ std::vector<Result> ActiveMessages(const std::vector<ConfigPayload>& payloads) {
         try {
             auto config = engine::RecordFromJson<decltype(Result::config)>(payload.jsonString);
             config.id = payload.id;
-            if (config.isActive) results.push_back({.config = std::move(config), .isNew = payload.isNew});
+            if (!config.isActive) continue;
+            Result& result = results.emplace_back(Result{.config = std::move(config), .isNew = payload.isNew});
+            if constexpr (requires { result.seen; }) {
+                if (result.isNew) result.seen = payload.seen;
+            }
         } catch (const std::exception& failure) {
             engine::LogError("The campaign \"{}\" cannot be read: {}", payload.id, failure.what());
         }
@@ -36,6 +42,11 @@ void TextMessageConfig::Describe(engine::TypeBuilder<TextMessageConfig>& type) {
 
 engine::Task<> TextMessageModule::ProcessConfigsAsync(std::vector<ConfigPayload> payloads, engine::CancellationToken) {
     const auto results = ActiveMessages<TextMessageResult>(payloads);
+    // Those that the receiver will show keep their marks for it.
+    std::set<std::string> shown;
+    for (const TextMessageResult& result : results) shown.insert(result.seen.key);
+    std::erase_if(payloads, [&](const ConfigPayload& payload) { return shown.contains(payload.seen.key); });
+    StoreSeen(payloads);
     if (!results.empty()) OnTextMessagesReady.Raise(results);
     co_return;
 }
@@ -55,7 +66,7 @@ NativeMessageModule::NativeMessageModule(std::shared_ptr<FileCacheManager> fileC
 engine::Task<> NativeMessageModule::ProcessConfigsAsync(std::vector<ConfigPayload> payloads,
                                                         engine::CancellationToken cancellationToken) {
     auto results = ActiveMessages<NativeMessageResult>(payloads);
-    if (results.empty()) co_return;
+    if (results.empty()) co_return StoreSeen(payloads);
 
     std::vector<engine::Task<std::string>> downloads;
     downloads.reserve(results.size());
@@ -65,6 +76,7 @@ engine::Task<> NativeMessageModule::ProcessConfigsAsync(std::vector<ConfigPayloa
     const auto paths = co_await Core::UtilityExtensions::WhenAllAsync<std::string>(downloads);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].localImagePath = paths[i];
     OnNativeMessagesReady.Raise(results);
+    StoreSeen(payloads);
 }
 
 }

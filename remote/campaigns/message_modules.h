@@ -23,9 +23,11 @@ struct TextMessageConfig {
 struct TextMessageResult {
     TextMessageConfig config;
     bool isNew = false;
+    SeenMark seen;  ///< For whoever puts a new message on the screen to store then.
 };
 
-/// Takes every campaign that no other module wants.
+/// Takes every campaign that no other module wants. A new message counts as seen only once its receiver stores its
+/// mark; the others are seen as they are delivered.
 class TextMessageModule final : public IConfigModule {
 public:
     std::string ModuleId() const override { return "TextMessages"; }

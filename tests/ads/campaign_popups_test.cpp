@@ -127,6 +127,16 @@ TEST_F(CampaignPopupsTest, ManyNewTextsTakeTheirTurnsAndEachIsShown) {
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(CampaignPopupsTest, TextsThatNeverReachedTheScreenComeAtTheNextVisit) {
+    Offer(Texts(10));
+    std::vector<std::string> shown;
+    for (int visit = 0; visit < 5; ++visit) {
+        Visit();
+        for (const std::string& message : Messages()) shown.push_back(message);
+    }
+    EXPECT_THAT(shown, ElementsAre("t00", "t01", "t02", "t03", "t04", "t05", "t06", "t07", "t08", "t09"));
+}
+
 TEST_F(CampaignPopupsTest, EachVisitShowsOnePictureWhoseTextureGoesWithItsPopup) {
     Offer(PictureCampaign("a", Picture("/a.png")) + "," + PictureCampaign("b", Picture("/b.png")));
     std::set<std::string> seen;

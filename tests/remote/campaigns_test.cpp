@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 
 #include "engine/net/url.h"
@@ -22,7 +23,10 @@ protected:
         RegisterRemoteTypes();
         const auto text = std::make_shared<TextMessageModule>();
         text->OnTextMessagesReady.Add([this](const std::vector<TextMessageResult>& results) {
-            for (const auto& [config, isNew] : results) Note(config.id, config.message, isNew);
+            for (const auto& [config, isNew, seen] : results) {
+                Note(config.id, config.message, isNew);
+                if (isNew && shownTexts-- > 0) seen.Store();
+            }
         });
         const auto native = std::make_shared<NativeMessageModule>(cache);
         native->OnNativeMessagesReady.Add([this](const std::vector<NativeMessageResult>& results) {
@@ -63,6 +67,7 @@ protected:
     std::shared_ptr<FileCacheManager> cache = std::make_shared<FileCacheManager>();
     ConfigManager client{server.Url("/campaigns"), "key"};
     std::vector<std::string> delivered;
+    int shownTexts = INT_MAX;  ///< Of those delivered, how many more reach the screen.
 };
 
 TEST_F(CampaignsTest, RoutesByFieldsAndTellsWhatIsNew) {
@@ -128,6 +133,27 @@ TEST_F(CampaignsTest, PicturesLoadTogetherAndOneFailureFailsTheFetch) {
 
     EXPECT_TRUE(Fetch({"{" + slow + "," + Native("lost", {"L"}) + "," + greeting + "}"}));
     EXPECT_THAT(delivered, ElementsAre("t=M", "slow=SS", "lost=L (new)"));
+}
+
+TEST_F(CampaignsTest, ATextIsSeenOnceItReachesTheScreenAndPicturesAndTheOthersOnceDelivered) {
+    const std::string answer = "{" + greeting +
+                               R"(, "u": {"message": "U", "isActive": true}, "off": {"message": "O"},)" +
+                               Native("n", {"N"}) + "}";
+    shownTexts = 1;
+    EXPECT_TRUE(Fetch({answer}));
+    EXPECT_THAT(delivered, ElementsAre("t=M (new)", "u=U (new)", "n=N (new)"));
+    EXPECT_TRUE(Preferences().HasKey("ConfigHash_TextMessages_off"));
+
+    // What has been shown is seen even if the game is killed next.
+    EXPECT_THAT(engine::ReadFile(Home() / "preferences.json"), HasSubstr("ConfigHash_TextMessages_t"));
+    shownTexts = 0;
+    EXPECT_TRUE(Fetch({answer}));
+    EXPECT_THAT(delivered, ElementsAre("t=M", "u=U (new)", "n=N"));
+    shownTexts = 1;
+    EXPECT_TRUE(Fetch({answer}));
+    EXPECT_THAT(delivered, ElementsAre("t=M", "u=U (new)", "n=N"));
+    EXPECT_TRUE(Fetch({answer}));
+    EXPECT_THAT(delivered, ElementsAre("t=M", "u=U", "n=N"));
 }
 
 TEST_F(CampaignsTest, ACampaignThatCannotBeReadIsLeftOutAlone) {
