@@ -110,6 +110,7 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> a
         while (cached < wanted &&
                (std::ssize(downloads) >= maxConcurrentDownloads || cached + downloads.size() >= wanted)) {
             co_await engine::NextFrame();
+            abandoned.Token().ThrowIfCancelled();
             std::erase_if(downloads, [](const engine::Task<>& download) { return download.IsDone(); });
             cached = CountCachedAds(started);
         }
@@ -130,7 +131,7 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink) {
                 .WithTimeout(static_cast<int>(downloadTimeout))
                 .WithDownloadPath(GetCacheDirectoryPath())
                 .WithFileNamer([self, adLink](const std::string& name) { return self->ChooseFileName(adLink, name); })
-                .DownloadAsync();
+                .DownloadAsync({}, abandoned.Token());
         const fs::path path = co_await download;
 
         const std::string fileName = path.filename();

@@ -7,6 +7,7 @@
 
 #include "ads/tiles/remote_ad_records.h"
 #include "ads/tiles/remote_ads_logger.h"
+#include "engine/core/cancellation.h"
 #include "engine/core/task.h"
 #include "remote/configuration/configuration_key.h"
 
@@ -15,7 +16,7 @@ namespace Tolmark::Tools {
 /// Reads the list of ads from the configuration key, and keeps the device's cache in line with it: a file for each
 /// ad, and in the preference store a record for each and an index of the records. Failures are logged, not thrown.
 ///
-/// Make it with `std::make_shared`. Its downloads share it, so that one that outlives its scene is still recorded.
+/// Make it with `std::make_shared`. Its downloads share it, and run until they end or it is abandoned.
 class RemoteAdsHandler : public std::enable_shared_from_this<RemoteAdsHandler> {
 public:
     /// The time-out is in seconds. Throws `ArgumentNullError` without a key or a prefix.
@@ -32,6 +33,8 @@ public:
     engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted = SIZE_MAX);
     /// In the order in which they were first cached; the first `most` that load, so that no other file is read.
     std::vector<RemoteLoadedAd> LoadCachedAds(std::size_t most = SIZE_MAX);
+    /// Stops the downloads, which leave no file, and has `DownloadAndCacheAds` fail with `CancelledError`.
+    void Abandon() { abandoned.Cancel(); }
 
 private:
     struct CacheEntry {
@@ -79,6 +82,7 @@ private:
     bool enableDebugLogging;
     std::shared_ptr<const RemoteAdsConfiguration> cachedConfiguration;
     std::string lastKnownConfigValue;  ///< What `cachedConfiguration` was parsed from.
+    engine::CancellationSource abandoned;
 };
 
 }

@@ -92,6 +92,7 @@ void RemoteUIAds::Cleanup() {
     ClearSpawnedElements();
     loadedAds.clear();
     lastProcessedConfigValue.reset();
+    if (adsHandler) adsHandler->Abandon();
     adsHandler.reset();
     isInitialized = isLoading = hasNewerValue = false;
 }

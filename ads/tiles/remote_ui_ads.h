@@ -39,7 +39,7 @@ private:
     void OnDestroy() override;
 
     void OnConfigurationChanged(const std::string& newValue);
-    /// Abandons a running load: its downloads still reach the cache, but it makes no tiles.
+    /// Abandons a running load: its downloads stop, leave no file, and give their turns to other transfers.
     void Cleanup();
 
     engine::Task<> RunLoad();

@@ -1,6 +1,7 @@
 #include "tests/ads/tiles_test.h"
 
 #include "engine/canvas/graphics/video_player.h"
+#include "engine/net/http_transport.h"
 
 namespace {
 
@@ -173,23 +174,39 @@ TEST_F(TilesTest, DisablingDuringALoadBringsNoTilesUntilItIsSetUpAgain) {
     EXPECT_THAT(Titles(), ElementsAre("/slow.png", "/next.png"));
 }
 
-TEST_F(TilesTest, LeavingKeepsTheDownloadForTheReturnAndQuittingLeavesNoFile) {
-    const std::string value = Value({Link("/slow.png", Stalled(Picture()))});
+TEST_F(TilesTest, LeavingOrQuittingAbandonsTheDownloadsWhichLeaveNoFileAndAReturnStartsAfresh) {
     Open();
-    Deliver(value);
-    RunUntil([&] { return !server.Requests("/slow.png").empty(); });
+    Deliver(Value({Link("/slow.png", Stalled(Picture()))}));
+    RunUntil([&] { return !Files().empty(); });
     Restart();
     EXPECT_THAT(Files(), IsEmpty());
 
-    Open();
-    const auto key = Ads().Config()->adsConfigurationKey;
-    Deliver(value);
-    LoadObjects("[]");
+    Names links;
+    for (const char* path : {"/1.png", "/2.png", "/3.png", "/4.png", "/5.png"}) {
+        links.push_back(Link(path, Stalled(Picture())));
+    }
+    const auto requests = [&] {
+        std::size_t count = 0;
+        for (const char* path : {"/1.png", "/2.png", "/3.png", "/4.png", "/5.png"}) {
+            count += server.Requests(path).size();
+        }
+        return count;
+    };
+    // Each visit's downloads go out at once, as those of the visits left no longer hold the transport.
+    for (std::size_t visit = 1; visit <= 10; ++visit) {
+        Open();
+        Deliver(Value(links));
+        RunUntil([&] { return requests() == 3 * visit; });
+        LoadObjects("[]");
+        RunFrames(2);
+        EXPECT_FALSE(engine::Use<engine::HttpTransport>().IsBusy());
+        EXPECT_THAT(Files(), IsEmpty());
+    }
+
     server.Release();
-    FinishTransfers();
-    server.Stop();
     Open();
-    EXPECT_THAT(Titles(), ElementsAre("/slow.png"));
+    RunUntil([] { return Titles().size() == 5; });
+    EXPECT_EQ(requests(), 35u);
 }
 
 TEST_F(TilesTest, MistakesInTheSceneAreNamed) {

@@ -45,7 +45,11 @@ bool TestServer::Intercept(const httplib::Request& request, httplib::Response& r
         const std::size_t half = length / 2;
         sink.write(answer.body.data(), half);
         if (answer.delivery == Answer::Delivery::CutShort) return false;
-        while (!isReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A client that has gone no longer holds one of the server's few threads.
+        while (!isReleased) {
+            if (!sink.is_writable()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return sink.write(answer.body.data() + half, length - half);
     };
     response.set_content_provider(answer.body.size(), "application/octet-stream", sendInHalves);
