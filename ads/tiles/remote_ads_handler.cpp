@@ -90,7 +90,8 @@ std::size_t RemoteAdsHandler::CountCachedAds(const std::set<std::string>& dataUr
     return std::ranges::count_if(dataUrls, [this](const std::string& url) { return IsAdCached({.dataURL = url}); });
 }
 
-engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted) {
+engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted,
+                                                     engine::Callback<RemoteAdLink> onCached) {
     if (adLinks.empty()) {
         LogWarning("No ad links provided to download");
         co_return;
@@ -116,15 +117,17 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheAds(std::vector<RemoteAdLink> a
         }
         if (cached >= wanted) break;
         started.insert(link.dataURL);
-        downloads.push_back(DownloadAndCacheSingleAd(link));
+        downloads.push_back(DownloadAndCacheSingleAd(link, onCached));
     }
     for (const engine::Task<>& download : downloads) co_await download;
     LogDebug("All ad downloads completed");
 }
 
-engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink) {
+engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink,
+                                                          engine::Callback<RemoteAdLink> onCached) {
     const auto self = shared_from_this();
     LogDebug("Downloading ad from: " + adLink.dataURL);
+    bool isCached = false;
     try {
         const auto download =
             NetworkClient::Create(adLink.dataURL)
@@ -143,11 +146,13 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink) {
         }
         RecordAd({.fileName = fileName, .creationDate = std::time(nullptr), .format = format, .adLink = adLink});
         LogDebug("Successfully cached ad: " + fileName);
+        isCached = true;
     } catch (const engine::CancelledError&) {
         throw;
     } catch (const std::exception& failure) {
         LogError(fmt::format("Error downloading and caching ad from {}: {}", adLink.dataURL, failure.what()));
     }
+    if (isCached) onCached(adLink);
 }
 
 RemoteAdFormat RemoteAdsHandler::DetermineAdFormat(std::string_view url, std::string_view contentType) {
@@ -181,6 +186,11 @@ std::vector<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAds(std::size_t most) {
     if (removed > 0) LogDebug(fmt::format("Removed {} cached ads not in current configuration", removed));
     LogDebug(fmt::format("Loaded {} ads from cache", ads.size()));
     return ads;
+}
+
+std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadCachedAd(const RemoteAdLink& adLink) {
+    const auto info = GetCachedAdInfo(GetCacheKey(adLink.dataURL));
+    return info ? LoadAdFromCache(*info) : std::nullopt;
 }
 
 std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadAdFromCache(const RemoteCachedAdInfo& cachedInfo) {

@@ -7,6 +7,7 @@
 
 #include "ads/tiles/remote_ad_records.h"
 #include "ads/tiles/remote_ads_logger.h"
+#include "engine/core/callback.h"
 #include "engine/core/cancellation.h"
 #include "engine/core/task.h"
 #include "remote/configuration/configuration_key.h"
@@ -29,10 +30,13 @@ public:
     /// ended left.
     void PurgeOrphanedAds();
     std::vector<RemoteAdLink> GetLinksToDownload(std::vector<RemoteAdLink> adLinks) const;
-    /// Stops starting downloads once `wanted` of the links are cached.
-    engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted = SIZE_MAX);
+    /// Stops starting downloads once `wanted` of the links are cached. Calls `onCached` with each link as it is.
+    engine::Task<> DownloadAndCacheAds(std::vector<RemoteAdLink> adLinks, std::size_t wanted = SIZE_MAX,
+                                       engine::Callback<RemoteAdLink> onCached = {});
     /// In the order in which they were first cached; the first `most` that load, so that no other file is read.
     std::vector<RemoteLoadedAd> LoadCachedAds(std::size_t most = SIZE_MAX);
+    /// The one ad of the link, if it is cached and loads.
+    std::optional<RemoteLoadedAd> LoadCachedAd(const RemoteAdLink& adLink);
     /// Stops the downloads, which leave no file, and has `DownloadAndCacheAds` fail with `CancelledError`.
     void Abandon() { abandoned.Cancel(); }
 
@@ -42,7 +46,7 @@ private:
         RemoteCachedAdInfo info;
     };
 
-    engine::Task<> DownloadAndCacheSingleAd(RemoteAdLink adLink);
+    engine::Task<> DownloadAndCacheSingleAd(RemoteAdLink adLink, engine::Callback<RemoteAdLink> onCached);
     std::size_t CountCachedAds(const std::set<std::string>& dataUrls) const;
     std::optional<RemoteLoadedAd> LoadAdFromCache(const RemoteCachedAdInfo& cachedInfo);
     static RemoteAdFormat DetermineAdFormat(std::string_view url, std::string_view contentType = {});

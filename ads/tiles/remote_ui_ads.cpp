@@ -143,26 +143,54 @@ engine::Task<> RemoteUIAds::LoadWith(std::shared_ptr<RemoteAdsHandler> handler) 
         co_return OnAdsLoadFailed.Raise("No active ads found");
     }
 
-    // Only as many ads are fetched as the tiles have places for, however many the list has.
+    // The cached ads show at once, and a new one joins them as soon as its file has come. Only as many are fetched
+    // as the tiles have places for, however many the list has.
+    const std::size_t places = std::max(config->maxAdsToDisplay, 0);
     const std::vector<RemoteAdLink> missing = handler->GetLinksToDownload(links);
     const std::size_t cached = DistinctDataUrls(links) - DistinctDataUrls(missing);
-    if (const std::size_t places = std::max(config->maxAdsToDisplay, 0); !missing.empty() && cached < places) {
+    isShowingLoad = false;
+    ShowAds(handler->LoadCachedAds(places));
+    if (!missing.empty() && cached < places) {
         LogDebug(fmt::format("Found {} new ads to download", missing.size()));
         OnAdsDownloadStarted.Raise();
-        const engine::Task<> downloads = handler->DownloadAndCacheAds(missing, places - cached);
+        const engine::Task<> downloads =
+            handler->DownloadAndCacheAds(missing, places - cached, {this, &RemoteUIAds::JoinAd});
         co_await downloads;
         OnAdsDownloadCompleted.Raise();
     }
     // A newer list has its own load next; held against that list, the cache would look as if this one had failed.
-    if (handler == adsHandler && !hasNewerValue) ShowCachedAds();
-}
-
-void RemoteUIAds::ShowCachedAds() {
-    loadedAds = adsHandler->LoadCachedAds(std::max(config->maxAdsToDisplay, 0));
-    if (loadedAds.empty()) return Fail("No ads could be loaded from cache", "No ads could be loaded");
-    SpawnAdElements();
+    if (handler != adsHandler || hasNewerValue) co_return;
+    if (!isShowingLoad) {
+        loadedAds.clear();
+        co_return Fail("No ads could be loaded from cache", "No ads could be loaded");
+    }
     LogDebug(fmt::format("Successfully loaded {} ads", loadedAds.size()));
     OnAdsLoaded.Raise();
+}
+
+void RemoteUIAds::ShowAds(std::vector<RemoteLoadedAd> ads) {
+    if (ads.empty()) return;
+    loadedAds = std::move(ads);
+    isShowingLoad = true;
+    SpawnAdElements();
+}
+
+void RemoteUIAds::JoinAd(const RemoteAdLink& adLink) {
+    if (!isLoading || hasNewerValue || !adsHandler) return;
+    const auto sameAd = [&](const RemoteLoadedAd& ad) { return ad.adLink.dataURL == adLink.dataURL; };
+    const auto shown = std::ranges::find_if(loadedAds, sameAd);
+    const bool isShown = isShowingLoad && shown != loadedAds.end();
+    if (!isShown && isShowingLoad && std::ssize(loadedAds) >= config->maxAdsToDisplay) return;
+    auto ad = adsHandler->LoadCachedAd(adLink);
+    if (!ad) return;
+    if (!isShowingLoad) return ShowAds({std::move(*ad)});
+    // A link listed twice brings its file twice, and the later replaces the earlier.
+    if (isShown) {
+        *shown = std::move(*ad);
+        return SpawnAdElements();
+    }
+    loadedAds.push_back(std::move(*ad));
+    if (adsContainer) SpawnAdElement(loadedAds.back());
 }
 
 void RemoteUIAds::Fail(std::string_view error, const std::string& reason) {

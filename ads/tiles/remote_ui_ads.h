@@ -19,7 +19,8 @@ public:
     const std::vector<RemoteLoadedAd>& LoadedAds() const { return loadedAds; }
 
     void Initialize(bool autoLoadAds);
-    /// Returns at once, and is refused while a load runs. With every ad in the cache, the tiles are there by then.
+    /// Returns at once, and is refused while a load runs. The tiles of the cached ads are there by then, and those of
+    /// the others join them as their files come.
     void LoadAds();
     /// Forgets the tiles and the last value, and loads.
     void RefreshAds();
@@ -44,7 +45,10 @@ private:
 
     engine::Task<> RunLoad();
     engine::Task<> LoadWith(std::shared_ptr<RemoteAdsHandler> handler);
-    void ShowCachedAds();
+    /// In place of the tiles of earlier loads; none leaves them.
+    void ShowAds(std::vector<RemoteLoadedAd> ads);
+    /// Behind the tiles shown, while there are places.
+    void JoinAd(const RemoteAdLink& adLink);
 
     // The tiles, in remote_ui_ads_tiles.cpp.
     void SpawnAdElements();
@@ -69,6 +73,7 @@ private:
     bool isInitialized = false;
     bool isLoading = false;
     bool hasNewerValue = false;  ///< Than the one that the running load began with.
+    bool isShowingLoad = false;  ///< Whether the tiles are those of the running or last load.
     std::optional<std::string> lastProcessedConfigValue;
 };
 

@@ -38,6 +38,44 @@ TEST_F(TilesTest, TheTilesAreTheFirstCachedNotTheFirstListed) {
     EXPECT_THAT(server.Requests("/c.png"), SizeIs(1));
 }
 
+TEST_F(TilesTest, CachedTilesShowAtOnceAndANewOneJoinsThemWhenItsFileHasCome) {
+    Open(OneAtATime);
+    const Names cached = {Link("/c1.png"), Link("/c2.png"), Link("/c3.png"), Link("/c4.png")};
+    Load(cached);
+    TakeEvents();
+    // The list changes while the player is away, and the next visit begins with it.
+    const auto key = Ads().Config()->adsConfigurationKey;
+    LoadObjects("[]");
+    Names links;
+    for (int i = 1; i <= 6; ++i) links.push_back(Link(fmt::format("/new{}.png", i), Stalled(Picture())));
+    links.insert(links.end(), cached.begin(), cached.end());
+    key->UpdateValue(Value(links));
+    Open(OneAtATime);
+    RunFrames();
+    EXPECT_THAT(Titles(), ElementsAre("/c1.png", "/c2.png", "/c3.png", "/c4.png"));
+    EXPECT_TRUE(Ads().IsLoading());
+
+    // One place is left, so one new link is tried at a time.
+    server.Release();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/c1.png", "/c2.png", "/c3.png", "/c4.png", "/new1.png"));
+    EXPECT_THAT(server.Requests("/new2.png"), IsEmpty());
+}
+
+TEST_F(TilesTest, WithNothingCachedTheFirstFileThatComesReplacesTheTilesOfTheLastList) {
+    Open();
+    Load({Link("/old.png")});
+    Deliver(Value({Link("/slow.png", Stalled(Picture())), Link("/quick.png")}));
+    RunFrames();
+    EXPECT_THAT(Titles(), ElementsAre("/old.png"));
+    RunUntil([] { return Titles() == Names{"/quick.png"}; });
+    EXPECT_TRUE(Ads().IsLoading());
+    server.Release();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/quick.png", "/slow.png"));
+    EXPECT_THAT(Ads().LoadedAds(), SizeIs(2));
+}
+
 TEST_F(TilesTest, NoMoreDownloadsRunAtOnceThanTheLimit) {
     Open();
     Names links;
