@@ -197,7 +197,8 @@ TEST_F(TilesTest, WhenNoAdCanBeLoadedTheOldTilesStayWithTheirPictures) {
 }
 
 TEST_F(TilesTest, DisablingDuringALoadBringsNoTilesUntilItIsSetUpAgain) {
-    Open();
+    // The abandoned download is made again, one at a time, so that the tiles come in the order of the list.
+    Open(OneAtATime);
     Deliver(Value({Link("/slow.png", Stalled(Picture()))}));
     Ads().DisableAds();
     server.Release();
