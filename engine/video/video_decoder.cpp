@@ -63,6 +63,10 @@ std::optional<std::string> WhyVideoCannotPlay(const std::string& source) {
         VideoReader reader{std::stop_token()};
         reader.Open(source);
         return std::nullopt;
+    } catch (const VideoSourceError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& failure) {
         return failure.what();
     }

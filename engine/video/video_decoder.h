@@ -46,7 +46,8 @@ private:
 };
 
 /// Why the video cannot be played, if its container or its codec does not open; nothing if they do. It reads the
-/// head of the file, and waits for that. Throws if the machine has no FFmpeg, which is no fault of the video.
+/// head of the file, and waits for that. Throws where the fault is not the video's: the machine has no FFmpeg, the file
+/// cannot be opened now (`VideoSourceError`, say too many files are open), or memory runs out.
 std::optional<std::string> WhyVideoCannotPlay(const std::string& source);
 
 }

@@ -58,7 +58,8 @@ void VideoReader::OpenContainer(const std::string& source) {
     transport.Set("protocol_whitelist", isWeb ? "http,https,tcp,tls" : "file");
     transport.Set("tls_verify", "1");
     transport.Set("rw_timeout", StallMicroseconds);
-    Check(ffmpeg.avio_open2(&input, url.c_str(), AVIO_FLAG_READ, &interrupt, &transport.entries));
+    // Say too many files are open, or the network is down: the video may yet play later.
+    Check<VideoSourceError>(ffmpeg.avio_open2(&input, url.c_str(), AVIO_FLAG_READ, &interrupt, &transport.entries));
 
     container = ffmpeg.avformat_alloc_context();
     if (!container) throw std::bad_alloc();
@@ -147,11 +148,12 @@ double VideoReader::TimeOfPicture() {
     return lastTime += lastStep;
 }
 
+template <class Error>
 void VideoReader::Check(int result) const {
     if (result >= 0) return;
     char message[AV_ERROR_MAX_STRING_SIZE] = {};
     ffmpeg.av_strerror(result, message, sizeof message);
-    throw std::runtime_error(message);
+    throw Error(message);
 }
 
 }

@@ -2,6 +2,7 @@
 
 // Private to engine/video.
 
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 
@@ -9,6 +10,12 @@
 #include "engine/video/video_frame.h"
 
 namespace engine {
+
+/// The source cannot be reached or read at this time, which says nothing of the video that it holds.
+class VideoSourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Reads the pictures of one video in order. Its calls block until `stop` is requested, and throw on failure.
 class VideoReader {
@@ -31,6 +38,8 @@ private:
     void FeedCodec();
     void Convert(VideoFrame& frame, glm::ivec2 maxSize);
     double TimeOfPicture();
+    /// Throws `Error` with FFmpeg's words for a failure.
+    template <class Error = std::runtime_error>
     void Check(int result) const;
 
     const FFmpeg& ffmpeg = FFmpeg::Get();

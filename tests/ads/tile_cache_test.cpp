@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +163,35 @@ TEST_F(TileCacheTest, ALoginPageInPlaceOfAFileIsFetchedAgainAtTheNextVisit) {
                                                      {"RemoteAds/helicopter_tour.avi", video.body}};
     EXPECT_EQ(DataFiles(), real);
     EXPECT_THAT(Titles(), ElementsAre("/ad.png", "/helicopter_tour.avi"));
+}
+
+TEST_F(TileCacheTest, AVideoThatCannotBeOpenedForNowIsKeptForTheNextVisit) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers check each type through a pipe, which needs descriptors of its own.";
+#endif
+    Open();
+    const test::Answer video{Fixture("video/red_green.webm")};
+    Load({Link("/film.webm", video)});
+    Ads().ClearSpawnedElements();
+    RunFrames();
+    {
+        // Every descriptor is taken, as by a game that has too many files open.
+        std::vector<int> taken;
+        for (int descriptor; (descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(descriptor);
+        Ads().RefreshAds();
+        FinishLoad();
+        for (const int descriptor : taken) close(descriptor);
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("[RemoteAdsHandler] Error loading ad from cache film.webm: "),
+                                  HasSubstr("Too many open files")),
+                            "[RemoteUIAds] No ads could be loaded from cache"));
+    EXPECT_THAT(Files(), ElementsAre("RemoteAds/film.webm"));
+
+    Ads().RefreshAds();
+    FinishLoad();
+    EXPECT_THAT(Titles(), ElementsAre("/film.webm"));
+    EXPECT_THAT(server.Requests("/film.webm"), SizeIs(1));
 }
 
 TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
