@@ -133,6 +133,8 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink,
             NetworkClient::Create(adLink.dataURL)
                 .WithTimeout(static_cast<int>(downloadTimeout))
                 .WithDownloadPath(GetCacheDirectoryPath())
+                // Every visit's downloads share it, and keep to the bound together.
+                .WithQueue({"tiles", static_cast<std::size_t>(maxConcurrentDownloads)})
                 .WithFileNamer([self, adLink](const std::string& name) { return self->ChooseFileName(adLink, name); })
                 .DownloadAsync({}, abandoned.Token());
         const fs::path path = co_await download;

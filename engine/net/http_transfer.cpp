@@ -79,7 +79,8 @@ void HttpTransfer::Attempt(Step step) {
 HttpTransfer::HttpTransfer(HttpRequest wanted) : transport(Use<HttpTransport>()), request(std::move(wanted)) {
     Attempt([this] {
         Prepare();
-        Send(request.url);
+        Aim(request.url);
+        transport.Add(*this);
     });
 }
 
@@ -119,7 +120,7 @@ void HttpTransfer::Prepare() {
     curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
 }
 
-void HttpTransfer::Send(const std::string& url) {
+void HttpTransfer::Aim(const std::string& url) {
     const std::optional<Url> target = Url::Parse(url);
     if (!target) throw std::runtime_error("The URL is malformed");
     if (target->scheme != "http" && target->scheme != "https") {
@@ -135,22 +136,28 @@ void HttpTransfer::Send(const std::string& url) {
     // A proxy named by the environment cannot reach this machine's own services.
     curl_easy_setopt(Handle(), CURLOPT_PROXY, target->IsLoopback() ? "" : nullptr);
     curl_easy_setopt(Handle(), CURLOPT_URL, WithSpacesEncoded(url).c_str());
-    transport.Add(*this);
 }
 
 void HttpTransfer::Begin() {
     Attempt([this] {
         // The file is opened only now, so that transfers that wait their turn hold no file open.
-        if (!request.file.empty() && !file) OpenFile();
-        using namespace std::chrono;
+        if (!request.file.empty()) OpenFile();
         // The time spent waiting for a turn does not count.
-        if (redirects == 0) start = steady_clock::now();
-        if (request.timeoutSeconds > 0) {
-            const auto left = ceil<milliseconds>(start + seconds(request.timeoutSeconds) - steady_clock::now());
-            curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
-        }
-        transport.Start(*this);
+        start = std::chrono::steady_clock::now();
+        SendHop();
     });
+}
+
+void HttpTransfer::SendHop() {
+    if (request.timeoutSeconds > 0) curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, long{TimeLeft().count()});
+    transport.Start(*this);
+}
+
+std::chrono::milliseconds HttpTransfer::TimeLeft() const {
+    using namespace std::chrono;
+    const auto left = ceil<milliseconds>(start + seconds(request.timeoutSeconds) - steady_clock::now());
+    if (left <= milliseconds::zero()) throw std::runtime_error(TimedOut());
+    return left;
 }
 
 void HttpTransfer::OpenFile() {
@@ -183,19 +190,29 @@ void HttpTransfer::OnAnswered(int code) {
         if (location) return Follow(location);
         if (!IsSuccess(Status())) throw std::runtime_error(fmt::format("HTTP status {}", Status()));
         CloseFile();
+        transport.Remove(*this);
         isDone = true;
     });
 }
 
 std::string HttpTransfer::TransportError(int code) const {
+    // libcurl counts only the last hop's time.
+    if (code == CURLE_OPERATION_TIMEDOUT) return TimedOut();
     // libcurl has no words of its own for a header line over its limit of 100 KB, only the code's name.
     if (code == CURLE_OUT_OF_MEMORY && received == 0) return "A header of the answer is too long";
     return transportError.front() != '\0' ? transportError.data() : curl_easy_strerror(CURLcode(code));
 }
 
+std::string HttpTransfer::TimedOut() const {
+    using namespace std::chrono;
+    const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
+    return fmt::format("Operation timed out after {} milliseconds", waited.count());
+}
+
 void HttpTransfer::Follow(const std::string& location) {
     if (++redirects > MostRedirects) throw std::runtime_error("Too many redirects");
-    Send(location);
+    Aim(location);
+    SendHop();
 }
 
 void HttpTransfer::CloseFile() {

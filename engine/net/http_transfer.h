@@ -23,6 +23,13 @@ class HttpTransport;
 /// cannot fill the disk.
 inline constexpr std::uint64_t LongestDownload = 64 << 20;
 
+/// The line in which a transfer waits for its turn. Those of one name start in the order sent, no more than
+/// `mostAtOnce` of them at a time, so that one caller's long list of downloads holds up no other caller.
+struct HttpQueue {
+    std::string name;            ///< Empty: the transfer waits behind no other, only for the transport's guard.
+    std::size_t mostAtOnce = 1;  ///< It starts only while fewer of its named queue run.
+};
+
 struct HttpHeader {
     std::string name;
     std::string value;
@@ -40,11 +47,12 @@ struct HttpRequest {
     /// `LongestDownload` bytes, and a body held in memory 16 MiB. The file is held as a draft from its turn until the
     /// transfer is destroyed, so that its owner can move it into place before a clearing of drafts may take it.
     std::filesystem::path file;
+    HttpQueue queue;
 };
 
-/// One GET over http or https, with the peer's certificate verified. It is sent when it is made, starts when the
-/// transport has room for it, goes on with the world's frames, and is aborted when it is destroyed. Whatever goes wrong
-/// ends it with an `Error`.
+/// One GET over http or https, with the peer's certificate verified. It is sent when it is made, starts when its queue
+/// has room for it, keeps its place through its redirects, goes on with the world's frames, and is aborted when it is
+/// destroyed, which frees its place at once. Whatever goes wrong ends it with an `Error`.
 class HttpTransfer {
 public:
     explicit HttpTransfer(HttpRequest wanted);
@@ -78,13 +86,18 @@ private:
 
     void* Handle() const { return easy.get(); }
     void Prepare();
-    void Send(const std::string& url);
-    /// Once the transport has room for it.
+    void Aim(const std::string& url);
+    /// Once its queue has room for it.
     void Begin();
+    /// Of the first request or a redirect, in the place that the transfer has.
+    void SendHop();
+    /// Of real time left to the time-out, at least 1; throws once none is left.
+    std::chrono::milliseconds TimeLeft() const;
     void OpenFile();
     void SetHeaderLines();
     void OnAnswered(int code);
     std::string TransportError(int code) const;
+    std::string TimedOut() const;
     void Follow(const std::string& location);
     void CloseFile();
     long Status() const;
@@ -97,6 +110,7 @@ private:
     HttpRequest request;
     std::optional<Url> place;                     ///< Where the last request went.
     std::chrono::steady_clock::time_point start;  ///< Of its turn, once the transport began it.
+    std::uint64_t ticket = 0;                     ///< Its place in the order in which transfers were sent.
     int redirects = 0;
     std::uint64_t received = 0;  ///< Bytes of the last answer's body.
     bool isDone = false;

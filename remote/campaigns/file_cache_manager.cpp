@@ -14,6 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Pictures of campaigns downloading at once, of every visit: a list of 2,000 opens no more connections and files
+/// than this, and waits behind no other caller's transfers.
+constexpr std::size_t PicturesAtOnce = 8;
+
 std::string NormalizePath(const fs::path& path) {
     std::string normal = fs::absolute(path).lexically_normal();
     std::ranges::replace(normal, '\\', '/');
@@ -61,6 +65,7 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     // The server's name is never used, not even on the way: it could be that of another URL's file.
     const auto download = Core::NetworkClient::Create(url)
                               .WithDownloadPath(cacheDirectory)
+                              .WithQueue({"campaign pictures", PicturesAtOnce})
                               // NOLINTNEXTLINE(performance-no-automatic-move): a capture cannot be moved from
                               .WithFileNamer([name](const std::string&) { return name; })
                               .DownloadAsync({}, cancellationToken);

@@ -48,6 +48,11 @@ NetworkClient& NetworkClient::WithFileNamer(FileNamer namer) {
     return *this;
 }
 
+NetworkClient& NetworkClient::WithQueue(engine::HttpQueue wanted) {
+    queue = std::move(wanted);
+    return *this;
+}
+
 engine::Task<std::string> NetworkClient::GetTextAsync() const {
     return GetText(ApplyCommonConfiguration());
 }
@@ -58,7 +63,7 @@ engine::Task<std::string> NetworkClient::DownloadAsync(engine::Callback<float> p
 }
 
 engine::HttpRequest NetworkClient::ApplyCommonConfiguration() const {
-    engine::HttpRequest request{.url = url, .timeoutSeconds = timeout};
+    engine::HttpRequest request{.url = url, .timeoutSeconds = timeout, .queue = queue};
     request.SetHeader("User-Agent", userAgent);
     for (const auto& [name, value] : headers) request.SetHeader(name, value);
     return request;

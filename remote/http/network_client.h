@@ -72,6 +72,8 @@ public:
     /// A download replaces any file of its name, so a cache that shares a folder must have the last word on the name.
     /// The namer runs just before the file is moved into place.
     NetworkClient& WithFileNamer(FileNamer namer);
+    /// The transport's queue in which the transfer waits for its turn. By default it waits behind no other.
+    NetworkClient& WithQueue(engine::HttpQueue wanted);
 
     engine::Task<std::string> DownloadAsync(engine::Callback<float> progress = {},
                                             engine::CancellationToken ct = {}) const override;
@@ -92,6 +94,7 @@ private:
     std::filesystem::path downloadPath;
     std::string userAgent = "Tolmark-Orrery/1.0";
     FileNamer fileNamer;
+    engine::HttpQueue queue;
 };
 
 }

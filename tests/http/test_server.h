@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -27,7 +28,8 @@ struct Answer {
     int status = 200;
     Headers headers;
     Delivery delivery = Delivery::Whole;
-    std::uint64_t length = 0;  ///< Bytes of a repeated body.
+    std::uint64_t length = 0;           ///< Bytes of a repeated body.
+    std::chrono::milliseconds delay{};  ///< Before the answer begins.
 };
 
 /// The sample service on a free port, where a test can put its own answer at any path.
@@ -51,12 +53,29 @@ public:
 private:
     bool Intercept(const httplib::Request& request, httplib::Response& response);
     static void Repeat(const Answer& answer, httplib::Response& response);
+    void SendInHalves(const Answer& answer, httplib::Response& response);
 
     std::mutex mutex;
     std::map<std::string, Answer> answers;
     std::map<std::string, std::vector<Headers>> requests;
     std::atomic<bool> isReleased = false;
     std::optional<samples::SampleServer> server;
+    std::string origin;
+};
+
+/// A host that takes connections and never answers, as a dead media server does: the kernel accepts them for a
+/// listening socket that nothing reads.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string Url(const std::string& path) const { return origin + path; }
+
+private:
+    int socket = -1;
     std::string origin;
 };
 

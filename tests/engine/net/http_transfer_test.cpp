@@ -106,36 +106,16 @@ TEST_F(HttpTransferTest, StreamsToDiskWhileFramesGoOnAndCanOutliveTheWorld) {
     EXPECT_THAT(DataFiles(), IsEmpty());
 }
 
-TEST_F(HttpTransferTest, AFewRunAtOnceAndTheRestWaitWithoutTheirTimeRunning) {
-    std::vector<std::unique_ptr<HttpTransfer>> transfers;
-    transfers.reserve(HttpTransport::MostAtOnce);
-    for (std::size_t i = 0; i < HttpTransport::MostAtOnce; ++i) {
-        const std::string path = fmt::format("/{}", i);
-        transfers.push_back(std::make_unique<HttpTransfer>(
-            HttpRequest{.url = server.Serve(path, {.body = "body", .delivery = test::Answer::Delivery::Stalled}),
-                        .file = Home() / "data" / path.substr(1)}));
-    }
-    const HttpTransfer last({.url = server.Serve("/last", {"last"}), .timeoutSeconds = 1});
-    RunUntil([&] { return DataFiles().size() == HttpTransport::MostAtOnce; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    RunFrames(5);
-    EXPECT_THAT(server.Requests("/last"), IsEmpty());
-
-    server.Release();
-    FinishTransfers();
-    EXPECT_EQ(last.Body(), "last");
-    for (const auto& transfer : transfers) EXPECT_TRUE(transfer->HasSucceeded()) << transfer->Error();
-}
-
 TEST_F(HttpTransferTest, ALongListOfDownloadsFitsInTheLimitOfOpenFiles) {
     constexpr int Count = 150;
     for (int i = 0; i < Count; ++i) server.Serve(fmt::format("/{}", i), {fmt::format("body {}", i)});
-    // Room for a few dozen more files and connections than are open now, until the end of the test.
+    // Room for the files and connections, with the server's end of each, of the transfers that may be open at once but
+    // not of all of them, until the end of the test.
     struct FileLimit {
         FileLimit() {
             getrlimit(RLIMIT_NOFILE, &old);
             const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-            const rlimit low{static_cast<rlim_t>(open) + 64, old.rlim_max};
+            const rlimit low{static_cast<rlim_t>(open) + 4 * HttpTransport::MostOpen + 16, old.rlim_max};
             setrlimit(RLIMIT_NOFILE, &low);
         }
         ~FileLimit() { setrlimit(RLIMIT_NOFILE, &old); }
@@ -172,15 +152,17 @@ TEST_F(HttpTransferTest, AClearingOfDraftsLeavesTheFilesOfTransfersUntilTheyAreD
         HttpRequest{.url = server.Serve("/done", {"done"}), .file = folder / DraftName("")});
     RunUntil([&] { return done->IsDone(); });
     std::vector<std::unique_ptr<HttpTransfer>> running;
-    for (std::size_t i = 0; i < HttpTransport::MostAtOnce + 2; ++i) {
+    constexpr std::size_t AtOnce = 3;
+    for (std::size_t i = 0; i < AtOnce + 2; ++i) {
         running.push_back(std::make_unique<HttpTransfer>(HttpRequest{
             .url = server.Serve(fmt::format("/{}", i), {.body = "body", .delivery = test::Answer::Delivery::Stalled}),
-            .file = folder / DraftName("")}));
+            .file = folder / DraftName(""),
+            .queue = {"drafts", AtOnce}}));
     }
-    RunUntil([&] { return DataFiles().size() == 1 + HttpTransport::MostAtOnce; });
+    RunUntil([&] { return DataFiles().size() == 1 + AtOnce; });
 
     EXPECT_EQ(RemoveStaleDrafts(folder, ""), 0u);
-    EXPECT_EQ(DataFiles().size(), 1 + HttpTransport::MostAtOnce);
+    EXPECT_EQ(DataFiles().size(), 1 + AtOnce);
     // A finished file that its owner let go without moving it is left as a killed run's would be.
     done.reset();
     EXPECT_EQ(RemoveStaleDrafts(folder, ""), 1u);
