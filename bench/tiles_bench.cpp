@@ -2,7 +2,6 @@
 // than the menu shows.
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +10,7 @@
 
 #include "ads/tiles/remote_ui_ads.h"
 #include "app/registration.h"
+#include "bench/memory.h"
 #include "engine/assets/asset_store.h"
 #include "engine/net/http_transport.h"
 #include "engine/storage/files.h"
@@ -20,19 +20,6 @@
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
-
-/// Mebibytes; the most that the process has held since the last reset.
-long PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-void ResetPeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 /// A configuration whose key "ads" lists that many pictures, and no campaigns.
 class Service {
@@ -118,11 +105,11 @@ void MenuReturnWithManyTiles(benchmark::State& state) {
         state.PauseTiming();
         game.Load("City");
         game.RunFrame();
-        ResetPeakResident();
+        bench::ResetPeakResident();
         state.ResumeTiming();
         game.Load("Menu");
         game.RunUntil([] { return Game::HasTiles(); });
-        peak = std::max(peak, PeakResidentMiB());
+        peak = std::max(peak, bench::PeakResidentMiB());
     }
     state.counters["peakMiB"] = static_cast<double>(peak);
 }
