@@ -209,4 +209,14 @@ BENCHMARK(MenuReturnWithBigPictures)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+/// One picture of 4096 x 4096 read from its file, at full size and shrunk to the longer side of a screen.
+void ReadBigPicture(benchmark::State& state) {
+    const engine::TemporaryFolder folder;
+    engine::ReplaceFile(folder.Path() / "big.png", Picture(engine::MaxTextureSide));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::ReadImage(folder.Path() / "big.png", static_cast<int>(state.range(0))));
+    }
+}
+BENCHMARK(ReadBigPicture)->ArgName("longest")->Arg(engine::MaxTextureSide)->Arg(1280)->Unit(benchmark::kMillisecond);
+
 }

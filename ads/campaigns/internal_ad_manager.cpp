@@ -4,7 +4,6 @@
 #include "engine/core/world.h"
 #include "engine/net/http_transfer.h"
 #include "engine/platform/urls.h"
-#include "engine/storage/files.h"
 
 namespace Monetization {
 namespace {
@@ -23,7 +22,7 @@ std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
         std::unique_ptr<engine::Texture> picture;
         // A file from before downloads had their limit is not read whole.
         if (std::filesystem::file_size(path) <= engine::LongestDownload) {
-            picture = engine::Texture::Decode(engine::ReadFile(path));
+            picture = engine::Texture::Load(path);
         }
         if (!picture) {
             engine::LogError("[InternalAdManager] Failed to parse image file.");

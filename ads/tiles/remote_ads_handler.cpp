@@ -6,7 +6,6 @@
 
 #include "engine/core/ascii.h"
 #include "engine/net/http_transfer.h"
-#include "engine/storage/files.h"
 #include "engine/video/video_decoder.h"
 #include "remote/http/download_name.h"
 #include "remote/http/network_client.h"
@@ -221,7 +220,7 @@ std::optional<RemoteLoadedAd> RemoteAdsHandler::LoadAdFromCache(const RemoteCach
         } else if (ad.format == RemoteAdFormat::Image) {
             // A file from before downloads had their limit is not read whole.
             if (fs::file_size(path) <= engine::LongestDownload) {
-                ad.texture = engine::Texture::Decode(engine::ReadFile(path));
+                ad.texture = engine::Texture::Load(path);
             }
             if (!ad.texture) return drop("Failed to load image from cached file: " + cachedInfo.fileName);
             ad.sprite = ad.texture.get();

@@ -1,41 +1,134 @@
 #include "engine/platform/bitmap.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "engine/platform/image_header.h"
+#include "engine/platform/picture_shrink.h"
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+/// Rows converted at a time; a band of the widest picture is half a mebibyte of RGBA.
+constexpr int BandRows = 32;
 
 bool FitsTexture(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= MaxTextureSide && height <= MaxTextureSide;
 }
 
+/// Calls `take(firstRow, rowCount, rgba, pitch)` with the surface's rows as RGBA, a band at a time and top first, so
+/// that a picture in another format is never held twice over. False if SDL cannot convert it.
+template <class Take>
+bool ForEachBand(SDL_Surface& surface, Take take) {
+    // Asked first, since a failing call sets SDL's error, which on a thread of ours would leak its buffer.
+    Uint32 key = 0;
+    const bool isKeyed = SDL_HasColorKey(&surface) && SDL_GetColorKey(&surface, &key) == 0;
+    const bool isRgba = surface.format->format == SDL_PIXELFORMAT_RGBA32 && !isKeyed;
+    for (int first = 0; first < surface.h; first += BandRows) {
+        const int count = std::min(BandRows, surface.h - first);
+        std::uint8_t* rows =
+            static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(first) * surface.pitch;
+        if (isRgba) {
+            take(first, count, rows, surface.pitch);
+            continue;
+        }
+        const Surface band(SDL_CreateRGBSurfaceWithFormatFrom(rows, surface.w, count, surface.format->BitsPerPixel,
+                                                              surface.pitch, surface.format->format));
+        if (!band || (surface.format->palette && SDL_SetSurfacePalette(band.get(), surface.format->palette) != 0) ||
+            (isKeyed && SDL_SetColorKey(band.get(), SDL_TRUE, key) != 0)) {
+            return false;
+        }
+        const Surface rgba(SDL_ConvertSurfaceFormat(band.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return false;
+        take(first, count, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+    }
+    return true;
 }
 
-std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+std::optional<Bitmap> FromSurface(SDL_Surface& surface, int longestSide) {
+    const glm::ivec2 from(surface.w, surface.h);
+    const glm::ivec2 to = FittedSize(from, longestSide);
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return {};
+    bool isWhole = false;
+    std::optional<Bitmap> bitmap;
+    if (to == from) {
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(from.x);
+        bitmap.emplace(Bitmap{from, std::vector<std::uint8_t>(rowBytes * from.y)});
+        isWhole = ForEachBand(surface, [&](int first, int count, const std::uint8_t* rgba, int pitch) {
+            for (int row = 0; row < count; ++row) {
+                std::memcpy(&bitmap->pixels[(first + row) * rowBytes], rgba + static_cast<std::ptrdiff_t>(row) * pitch,
+                            rowBytes);
+            }
+        });
+    } else {
+        PictureShrink shrink(from, to);
+        isWhole = ForEachBand(surface, [&](int /*first*/, int count, const std::uint8_t* rgba, int pitch) {
+            for (int row = 0; row < count; ++row) shrink.AddRow(rgba + static_cast<std::ptrdiff_t>(row) * pitch);
+        });
+        if (isWhole) bitmap = shrink.Take();
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return isWhole ? std::move(bitmap) : std::nullopt;
+}
+
+/// Takes the stream, which the header was read from.
+std::optional<Bitmap> Decode(SDL_RWops* stream, const ImageHeader& header, int longestSide) {
     // The decoder would allocate whatever a few bytes claim, and knows more formats than we want to trust.
-    const ImageHeader header = ReadImageHeader(bytes);
-    if (!FitsTexture(header.width, header.height) || bytes.size() > std::numeric_limits<int>::max()) return {};
-
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!stream || !FitsTexture(header.width, header.height)) {
+        if (stream) SDL_RWclose(stream);
+        return {};
+    }
+    const Surface decoded(IMG_Load_RW(stream, SDL_TRUE));
     if (!decoded || !FitsTexture(decoded->w, decoded->h)) return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return {};
+    return FromSurface(*decoded, longestSide);
+}
 
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(rgba->w);
-    Bitmap bitmap{{rgba->w, rgba->h}, std::vector<std::uint8_t>(rowBytes * rgba->h)};
-    for (std::size_t row = 0; row < static_cast<std::size_t>(rgba->h); ++row) {
-        std::memcpy(&bitmap.pixels[row * rowBytes], static_cast<const char*>(rgba->pixels) + row * rgba->pitch,
-                    rowBytes);
+}
+
+glm::ivec2 FittedSize(glm::ivec2 size, int longestSide) {
+    const int longest = std::max(size.x, size.y);
+    if (longest <= longestSide) return size;
+    const double scale = static_cast<double>(std::max(longestSide, 1)) / longest;
+    return glm::max(glm::ivec2(std::lround(size.x * scale), std::lround(size.y * scale)), 1);
+}
+
+std::optional<Bitmap> DecodeImage(std::string_view bytes, int longestSide) {
+    if (bytes.size() > std::numeric_limits<int>::max()) return {};
+    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), ReadImageHeader(bytes),
+                  longestSide);
+}
+
+std::optional<Bitmap> ReadImage(const std::filesystem::path& file, int longestSide) {
+    const File stream(std::fopen(file.c_str(), "rb"));
+    if (!stream) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Cannot open " + file.string());
+    }
+    const ImageHeader header = ReadImageHeader([&stream](std::size_t offset) -> std::int64_t {
+        const bool isThere = offset <= std::numeric_limits<off_t>::max() &&
+                             fseeko(stream.get(), static_cast<off_t>(offset), SEEK_SET) == 0;
+        const int byte = isThere ? std::fgetc(stream.get()) : EOF;
+        return byte == EOF ? 0 : byte;
+    });
+    const bool hasFailed = std::ferror(stream.get()) != 0;
+    if (!hasFailed) std::rewind(stream.get());
+    std::optional<Bitmap> bitmap =
+        hasFailed ? std::nullopt : Decode(SDL_RWFromFP(stream.get(), SDL_FALSE), header, longestSide);
+    if (hasFailed || std::ferror(stream.get())) {
+        throw std::system_error(EIO, std::generic_category(), "Cannot read " + file.string());
     }
     return bitmap;
 }

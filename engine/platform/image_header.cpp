@@ -5,13 +5,10 @@
 namespace engine {
 namespace {
 
-/// Reads zeros past the end.
 struct Bytes {
-    std::string_view data;
+    const ByteReader& at;
 
-    std::int64_t At(std::size_t offset) const {
-        return offset < data.size() ? static_cast<unsigned char>(data[offset]) : 0;
-    }
+    std::int64_t At(std::size_t offset) const { return at(offset); }
     std::int64_t Big(std::size_t offset, int count) const {
         return count == 0 ? 0 : Big(offset, count - 1) << 8 | At(offset + count - 1);
     }
@@ -19,7 +16,10 @@ struct Bytes {
         return count == 0 ? 0 : At(offset) | Little(offset + 1, count - 1) << 8;
     }
     bool Has(std::size_t offset, std::string_view text) const {
-        return offset <= data.size() && data.substr(offset).starts_with(text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (At(offset + i) != static_cast<unsigned char>(text[i])) return false;
+        }
+        return true;
     }
 };
 
@@ -51,7 +51,13 @@ ImageHeader ReadWebP(Bytes bytes) {
 }
 
 ImageHeader ReadImageHeader(std::string_view data) {
-    const Bytes bytes{data};
+    return ReadImageHeader([data](std::size_t offset) -> std::int64_t {
+        return offset < data.size() ? static_cast<unsigned char>(data[offset]) : 0;
+    });
+}
+
+ImageHeader ReadImageHeader(const ByteReader& byteAt) {
+    const Bytes bytes{byteAt};
     if (bytes.Has(0, "\x89PNG") && bytes.Has(12, "IHDR")) return {bytes.Big(16, 4), bytes.Big(20, 4)};
     if (bytes.Has(0, "\xff\xd8")) return ReadJpeg(bytes);
     if (bytes.Has(0, "BM")) return ReadBmp(bytes);

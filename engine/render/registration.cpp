@@ -12,13 +12,12 @@
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<Asset> ImportTexture(const std::filesystem::path& file, const std::string& /*key*/) {
-    std::unique_ptr<Texture> texture = Texture::Decode(ReadFile(file));
+    std::unique_ptr<Texture> texture = Texture::Load(file);
     if (!texture) throw DataError("the image cannot be decoded, or is too large");
     return texture;
 }

@@ -1,34 +1,67 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
 
 namespace engine {
+namespace {
+
+void CheckSize(glm::ivec2 size) {
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > MaxTextureSide) {
+        throw ArgumentError(fmt::format("A texture cannot be {} x {}.", size.x, size.y));
+    }
+}
+
+}
 
 Texture::Texture(glm::ivec2 pixelSize, PixelFormat pixelFormat) : format(pixelFormat) {
     Resize(pixelSize);
 }
 
-Texture::Texture(Bitmap bitmap) : isStill(true) {
-    SetPixels(bitmap.size, bitmap.pixels);
+Texture::Texture(Bitmap bitmap) : size(bitmap.size), isStill(true), pixels(std::move(bitmap.pixels)) {
+    CheckSize(size);
+    if (pixels.size() < RowBytes() * size.y) throw ArgumentError("The pixels do not fit the texture.");
+    pixels.resize(RowBytes() * size.y);
+    changed = {0, size.y};
 }
 
-std::unique_ptr<Texture> Texture::Decode(std::string_view bytes) {
-    std::optional<Bitmap> bitmap = DecodeImage(bytes);
-    return bitmap ? std::make_unique<Texture>(std::move(*bitmap)) : nullptr;
+std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+    const glm::ivec2 screen = ScreenSize();
+    const int longestSide = std::max(screen.x, screen.y);
+    std::optional<Bitmap> bitmap = ReadImage(file, longestSide);
+    if (!bitmap) return nullptr;
+    auto texture = std::make_unique<Texture>(std::move(*bitmap));
+    texture->file = file;
+    texture->longestSide = longestSide;
+    return texture;
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    if (!pixels.empty()) return pixels;
+    try {
+        std::optional<Bitmap> again = ReadImage(file, longestSide);
+        if (again && again->size == size) return pixels = std::move(again->pixels);
+        LogWarning("The picture {} has changed since it was read, and is left out.", file.string());
+    } catch (const std::system_error& failure) {
+        LogWarning("The picture {} cannot be read again, and is left out: {}", file.string(), failure.what());
+    }
+    pixels.assign(RowBytes() * size.y, 0);
+    return pixels;
 }
 
 void Texture::Resize(glm::ivec2 newSize) {
-    if (std::min(newSize.x, newSize.y) < 1 || std::max(newSize.x, newSize.y) > MaxTextureSide) {
-        throw ArgumentError(fmt::format("A texture cannot be {} x {}.", newSize.x, newSize.y));
-    }
+    CheckSize(newSize);
     size = newSize;
     pixels.assign(RowBytes() * size.y, 0);
     changed = {0, size.y};
+    file.clear();
 }
 
 void Texture::SetPixels(glm::ivec2 newSize, std::span<const std::uint8_t> picture) {
@@ -38,9 +71,11 @@ void Texture::SetPixels(glm::ivec2 newSize, std::span<const std::uint8_t> pictur
 
 void Texture::SetRows(Rows rows, std::span<const std::uint8_t> picture) {
     if (rows.first >= rows.end) return;
-    if (rows.first < 0 || rows.end > size.y || picture.size() < pixels.size()) {
+    if (rows.first < 0 || rows.end > size.y || picture.size() < RowBytes() * size.y) {
         throw ArgumentError("The pixels do not fit the texture.");
     }
+    Pixels();
+    file.clear();
     const std::size_t offset = rows.first * RowBytes();
     std::copy_n(&picture[offset], (rows.end - rows.first) * RowBytes(), &pixels[offset]);
     changed = changed.first == changed.end ? rows
@@ -49,6 +84,10 @@ void Texture::SetRows(Rows rows, std::span<const std::uint8_t> picture) {
 
 Texture::Rows Texture::TakeChangedRows() const {
     return std::exchange(changed, {});
+}
+
+void Texture::LetPixelsGo() const {
+    if (isStill && !file.empty()) std::vector<std::uint8_t>().swap(pixels);
 }
 
 }

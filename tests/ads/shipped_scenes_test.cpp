@@ -99,6 +99,23 @@ TEST_F(ShippedAdsTest, TheTilesAreBackAtOnceAfterTheCityAndInARunWithoutTheServi
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to fetch configurations: GET request failed: ")));
 }
 
+TEST_F(ShippedAdsTest, PicturesLargerThanTheScreenAreHeldAtTheSizeThatItCanShow) {
+    const engine::TemporaryFolder folder;
+    engine::SavePng({{2048, 512}, std::vector<std::uint8_t>(4L * 2048 * 512, 255)}, folder.Path() / "wide.png");
+    const test::Answer wide{engine::ReadFile(folder.Path() / "wide.png")};
+    for (const char* name : {"tea_house", "garage", "ice_cream", "stunt_cup", "bazaar_night"}) {
+        server.Serve(fmt::format("/media/{}.png", name), wide);
+    }
+    StartGame();
+    ASSERT_THAT(Tiles(), SizeIs(4));
+    std::vector<glm::ivec2> sizes{First<NativeMessageUIRef>().icon->GetTexture()->Size()};
+    for (const RemoteLoadedAd& ad : First<RemoteUIAds>().LoadedAds()) {
+        if (ad.texture) sizes.push_back(ad.texture->Size());
+    }
+    EXPECT_THAT(sizes, testing::Each(glm::ivec2(1280, 320)));
+    EXPECT_THAT(sizes, SizeIs(4));
+}
+
 // Each visit costs an error for each folder, and the tiles' load then fails as it would with nothing cached.
 TEST_F(ShippedAdsTest, WithAFileWhereAMediaFolderBelongsTheMenuSaysSoAndGoesWithoutPictures) {
     const auto campaigns = Home() / "data/ConfigAssets";

@@ -39,6 +39,9 @@ void Allocate(const Texture& texture) {
     SetSampling(GL_TEXTURE_2D, texture.IsStill() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+/// Bytes; the most that is staged for one upload, as RGBA.
+constexpr std::size_t StagingBytes = 1 << 20;
+
 void Scissor(const std::optional<Rect>& rect) {
     (rect ? glEnable : glDisable)(GL_SCISSOR_TEST);
     if (!rect) return;
@@ -86,7 +89,14 @@ void OverlayPass::Bind(const Texture& texture) {
         Allocate(texture);
         rows = {0, texture.Size().y};
     }
-    if (rows.first < rows.end) UploadRows(texture, rows);
+    if (rows.first >= rows.end) return;
+    // A band at a time, so that what is staged for the device stays small beside the largest picture.
+    const int bandRows = std::max(1, static_cast<int>(StagingBytes / (4 * static_cast<std::size_t>(texture.Size().x))));
+    for (int first = rows.first; first < rows.end; first += bandRows) {
+        UploadRows(texture, {first, std::min(first + bandRows, rows.end)});
+    }
+    if (texture.IsStill()) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.LetPixelsGo();
 }
 
 void OverlayPass::UploadRows(const Texture& texture, Texture::Rows rows) {
@@ -105,7 +115,6 @@ void OverlayPass::UploadRows(const Texture& texture, Texture::Rows rows) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Size().x, count, GL_RGBA, GL_UNSIGNED_BYTE,
                     premultiplied.data());
-    if (texture.IsStill()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }

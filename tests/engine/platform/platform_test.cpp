@@ -47,6 +47,86 @@ TEST(DecodeImageTest, TakesNothingLargerThanATexture) {
     }
 }
 
+/// Opaque red on the left half and opaque blue on the right, but for a top band of transparent green.
+Bitmap Halves(glm::ivec2 size, int transparentRows = 0) {
+    Bitmap bitmap{size, std::vector<std::uint8_t>(4L * size.x * size.y)};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::array<std::uint8_t, 4> pixel = y < transparentRows ? std::array<std::uint8_t, 4>{0, 255, 0, 0}
+                                                      : 2 * x < size.x    ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                                          : std::array<std::uint8_t, 4>{0, 0, 255, 255};
+            std::ranges::copy(pixel, &bitmap.pixels[4L * (static_cast<long>(y) * size.x + x)]);
+        }
+    }
+    return bitmap;
+}
+
+std::array<int, 4> PixelAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = &bitmap.pixels.at(4L * (static_cast<long>(y) * bitmap.size.x + x));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST(DecodeImageTest, APictureLargerThanAskedIsShrunkToItKeepingItsShapeAndColours) {
+    struct Case {
+        glm::ivec2 size;
+        int longestSide;
+        glm::ivec2 shrunk;
+    };
+    const Case cases[] = {{{2048, 512}, 1280, {1280, 320}}, {{300, 900}, 200, {67, 200}},
+                          {{1000, 3}, 100, {100, 1}},       {{3, 1000}, 10, {1, 10}},
+                          {{640, 360}, 640, {640, 360}},    {{640, 360}, 1280, {640, 360}}};
+    const TemporaryFolder folder;
+    for (const auto& [size, longestSide, shrunk] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << " to " << longestSide);
+        SavePng(Halves(size, size.y / 4), folder.Path() / "picture.png");
+        const std::optional<Bitmap> read = ReadImage(folder.Path() / "picture.png", longestSide);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->size, shrunk);
+        EXPECT_EQ(read->pixels.size(), 4u * shrunk.x * shrunk.y);
+        EXPECT_EQ(read->pixels, DecodeImage(ReadFile(folder.Path() / "picture.png"), longestSide)->pixels);
+        if (std::min(shrunk.x, shrunk.y) < 4) continue;
+        EXPECT_EQ(PixelAt(*read, 0, shrunk.y - 1), (std::array{255, 0, 0, 255}));
+        EXPECT_EQ(PixelAt(*read, shrunk.x - 1, shrunk.y - 1), (std::array{0, 0, 255, 255}));
+        EXPECT_EQ(PixelAt(*read, 0, 0)[3], 0);
+    }
+}
+
+TEST(DecodeImageTest, AShrunkPixelIsTheMeanOfWhatItCoversAndTakesNoColourFromTransparentPixels) {
+    // Three columns to two: each pixel covers one column and half of the middle one, and the rows come in halves.
+    const Bitmap picture{{3, 2}, {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255,  //
+                                  255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255}};
+    const TemporaryFolder folder;
+    SavePng(picture, folder.Path() / "picture.png");
+    const std::optional<Bitmap> shrunk = ReadImage(folder.Path() / "picture.png", 2);
+    ASSERT_TRUE(shrunk);
+    ASSERT_EQ(shrunk->size, glm::ivec2(2, 1));
+    EXPECT_EQ(PixelAt(*shrunk, 0, 0), (std::array{255, 0, 0, 170}));
+    EXPECT_EQ(PixelAt(*shrunk, 1, 0), (std::array{0, 0, 255, 170}));
+
+    SavePng(Halves({40, 40}), folder.Path() / "halves.png");
+    const std::optional<Bitmap> odd = ReadImage(folder.Path() / "halves.png", 3);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(PixelAt(*odd, 1, 1), (std::array{128, 0, 128, 255})) << "The middle pixel is half of each.";
+}
+
+TEST(DecodeImageTest, AFileIsReadWhateverComesBeforeThePicturesFrame) {
+    // Four segments of metadata, 256 KiB in all, between the JPEG's start and its frame.
+    std::string jpeg = Fixture("red_blue.jpg");
+    std::string metadata;
+    for (int i = 0; i < 4; ++i) metadata += "\xff\xe1\xff\xff" + std::string(0xfffd, 'x');
+    jpeg.insert(2, metadata);
+    const TemporaryFolder folder;
+    ReplaceFile(folder.Path() / "tall.jpg", jpeg);
+    const std::optional<Bitmap> read = ReadImage(folder.Path() / "tall.jpg");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size, glm::ivec2(24, 32));
+
+    ReplaceFile(folder.Path() / "page.png", "<html>Not found</html>");
+    EXPECT_FALSE(ReadImage(folder.Path() / "page.png"));
+    EXPECT_THROW(ReadImage(folder.Path() / "missing.png"), std::system_error);
+    EXPECT_THROW(ReadImage(folder.Path()), std::system_error) << "A folder cannot be read.";
+}
+
 TEST_F(PlatformTest, OnlyWebAndStoreLinksOpen) {
     const std::vector<std::string> good{"https://example.com/a?b=c&d=$(e) f", "HTTP://example.com",
                                         "market://details?id=com.example"};
