@@ -45,11 +45,12 @@ std::optional<CastHit> Cast(Vector3 origin, float radius, Vector3 direction, flo
                    nearest->collider};
 }
 
-Ref<Collider> Overlap(const btConvexShape& shape, Vector3 center, LayerMask layers, Triggers triggers) {
-    const btTransform pose(btMatrix3x3::getIdentity(), ToBullet(center));
+Ref<Collider> Overlap(const btConvexShape& shape, const btTransform& pose, LayerMask layers, Triggers triggers,
+                      const Rigidbody* passedOver = nullptr) {
     Ref<Collider> found;
     VisitCandidates(Aabb::Of(shape, pose), layers, triggers, [&](Fixture& fixture) {
-        if (!found && Overlaps(shape, pose, fixture)) found = fixture.collider;
+        if (found || (passedOver && fixture.AttachedBody().Get() == passedOver)) return;
+        if (Overlaps(shape, pose, fixture)) found = fixture.collider;
     });
     return found;
 }
@@ -67,14 +68,23 @@ std::optional<CastHit> CastSphere(Vector3 origin, float radius, Vector3 directio
 
 Ref<Collider> OverlapSphere(Vector3 center, float radius, LayerMask layers, Triggers triggers) {
     if (!IsFinite(center) || !std::isfinite(radius)) return nullptr;
-    return Overlap(btSphereShape(std::max(radius, 0.0f)), center, layers, triggers);
+    return Overlap(btSphereShape(std::max(radius, 0.0f)), btTransform(btMatrix3x3::getIdentity(), ToBullet(center)),
+                   layers, triggers);
 }
 
 Ref<Collider> OverlapBox(const Bounds& box, LayerMask layers, Triggers triggers) {
-    if (!IsFinite(box.center) || !IsFinite(box.extents)) return nullptr;
+    return OverlapBox(box, Quaternion{}, layers, triggers);
+}
+
+Ref<Collider> OverlapBox(const Bounds& box, Quaternion rotation, LayerMask layers, Triggers triggers,
+                         const Rigidbody* passedOver) {
+    if (!IsFinite(box.center) || !IsFinite(box.extents) || !IsFinite(rotation) || glm::length(rotation) < 1e-6f) {
+        return nullptr;
+    }
     btBoxShape shape(ToBullet(glm::abs(box.extents)));
     shape.setMargin(0);
-    return Overlap(shape, box.center, layers, triggers);
+    const btTransform pose = ToBullet(box.center, glm::normalize(rotation));
+    return Overlap(shape, pose, layers, triggers, passedOver);
 }
 
 }

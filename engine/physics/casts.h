@@ -29,5 +29,9 @@ Ref<Collider> OverlapSphere(Vector3 center, float radius, LayerMask layers = All
                             Triggers triggers = Triggers::Include);
 /// The box lies along the world's axes.
 Ref<Collider> OverlapBox(const Bounds& box, LayerMask layers = AllLayers, Triggers triggers = Triggers::Include);
+/// The box is turned about its centre. The colliders of the body that is passed over do not count, so that a body can
+/// ask whether there is room for itself somewhere.
+Ref<Collider> OverlapBox(const Bounds& box, Quaternion rotation, LayerMask layers, Triggers triggers,
+                         const Rigidbody* passedOver = nullptr);
 
 }

@@ -58,6 +58,21 @@ TEST_F(Casts, TakeTheNearestOfWhatTheyAreAskedFor) {
     EXPECT_FALSE(CastRay({}, {}, 20));
 }
 
+TEST_F(Casts, ATurnedBoxReachesWhatLiesAlongItsLengthAndPassesOverItsOwnBody) {
+    // A post 3 m east of a box that is 8 m long along z: the box reaches it only when turned to lie along x.
+    AddBox("Post", {3, 0, 0});
+    Rigidbody& car = AddCrate({0, 0, 0}, "Car");
+    const Bounds box{{}, {0.5f, 0.5f, 4}};
+    EXPECT_FALSE(OverlapBox(box, Quaternion{}, AllLayers, Triggers::Ignore, &car));
+    EXPECT_EQ(OverlapBox(box, FromEuler({0, 90, 0}), AllLayers, Triggers::Ignore, &car)->Name(), "Post");
+    EXPECT_FALSE(OverlapBox(box, FromEuler({0, 45, 0}), AllLayers, Triggers::Ignore, &car));
+
+    // Its own collider, where it lies, is passed over; another body's is not.
+    EXPECT_EQ(OverlapBox(box, Quaternion{}, AllLayers, Triggers::Ignore)->Name(), "Car");
+    AddCrate({0, 0, 3}, "Other");
+    EXPECT_EQ(OverlapBox(box, Quaternion{}, AllLayers, Triggers::Ignore, &car)->Name(), "Other");
+}
+
 TEST_F(Casts, ATemplatesColliderHasBoundsButIsNotThere) {
     WriteData("templates/post.json", R"({"name": "Post", "scale": 2, "rotation": [0, 0, 90],
         "components": [{"type": "CapsuleCollider", "height": 3, "center": [0, 1, 0]}]})");
