@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "game/panels/god_ui.h"
 #include "world/helpers/fallen_out.h"
+#include "world/helpers/stand_search.h"
 #include "world/helpers/standing.h"
 
 namespace Logic::Game {
@@ -50,6 +51,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
         .Field("carForwardOffset", &GameManager::carForwardOffset)
         .Field("helicopterForwardOffset", &GameManager::helicopterForwardOffset)
         .Field("groundLayers", &GameManager::groundLayers)
+        .Field("obstacleLayers", &GameManager::obstacleLayers)
         .Field("godModeUI", &GameManager::godModeUI)
         .Field("tuneInspector", &GameManager::tuneInspector)
         .Field("spawnCarButton", &GameManager::spawnCarButton)
@@ -153,9 +155,14 @@ engine::Vector3 GameManager::GetPlayerForward() const {
 }
 
 void GameManager::PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoint, engine::Vector3 offset) const {
-    engine::Vector3 position = spawnPoint + offset;
-    // The player's height says nothing of the ground's a few metres away, on the hills.
-    if (const auto standing = Global::StandingHeight(vehicle, position.x, position.z, groundLayers)) {
+    const engine::Vector3 wanted = spawnPoint + offset;
+    const engine::Vector3 player = playerTransform->Position();
+    engine::Vector3 position = wanted;
+    if (const auto stand = Global::FindStand(vehicle, wanted, offset.y, player, playerMoveData->maxSlopeAngle,
+                                             groundLayers, obstacleLayers)) {
+        position = *stand;
+    } else if (const auto standing =
+                   Global::StandingHeight(vehicle, wanted.x, wanted.z, player.y, groundLayers, false)) {
         position.y = *standing + offset.y;
     }
     MoveAtRest(vehicle.GetTransform(), position);

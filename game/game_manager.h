@@ -36,8 +36,9 @@ private:
     void AttachActions();
     /// The spawn point of this moment.
     engine::Vector3 GetPlayerForward() const;
-    /// At rest at the spawn point plus the offset, standing on the ground there and lifted off it by the offset's
-    /// height, whatever the player's height. Over no ground, at the point as it is.
+    /// At rest, lifted off the ground by the offset's height, where the player can walk to it: at the spawn point plus
+    /// the offset if there is room there, else nearer the player or beside them. Where nothing near has room, on the
+    /// surface at that point that is nearest the player's level; over no ground, at the point as it is.
     void PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoint, engine::Vector3 offset) const;
 
     void SpawnCar();
@@ -64,7 +65,8 @@ private:
     std::string defaultCarName;
     float forwardDistance = 2;
     engine::Vector3 carForwardOffset, helicopterForwardOffset;  ///< In world axes.
-    engine::LayerMask groundLayers;                             ///< What a vehicle that is put down stands on.
+    engine::LayerMask groundLayers;    ///< What a vehicle that is put down stands on, and what a walk meets.
+    engine::LayerMask obstacleLayers;  ///< What a vehicle that is put down leaves room for.
     engine::Ref<engine::SceneObject> godModeUI, tuneInspector;
     engine::Ref<engine::Button> spawnCarButton, spawnHelicopterButton, showGodModeButton, showTuneCarButton,
         fixCarButton;

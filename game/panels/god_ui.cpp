@@ -2,6 +2,7 @@
 
 #include "vehicles/damage/advanced_vehicle_damage.h"
 #include "vehicles/helicopter/helicopter_controller.h"
+#include "world/helpers/standing.h"
 
 namespace Logic::Game {
 namespace {
@@ -29,6 +30,7 @@ void GodUI::Describe(engine::TypeBuilder<GodUI>& type) {
         .Field("carSizeSlider", &GodUI::carSizeSlider)
         .Field("helicopterSizeSlider", &GodUI::helicopterSizeSlider)
         .Field("timeScaleSlider", &GodUI::timeScaleSlider)
+        .Field("groundLayers", &GodUI::groundLayers)
         .State("zibSizes", &GodUI::zibSizes)
         .State("oskelSizes", &GodUI::oskelSizes)
         .State("gorbleSizes", &GodUI::gorbleSizes)
@@ -84,12 +86,14 @@ void GodUI::OnCharacterSizeChanged(float size) const {
     Resize(character, size);
 }
 
+// A vehicle grows about its origin, which lies low in it: upright, its wheels or skids would sink into the ground, on
+// its roof its cabin would, and on a hillside its ends would reach into the slope.
 void GodUI::OnCarSizeChanged(float size) const {
-    Resize(car, size);
+    if (car) Global::Resize(*car, engine::Vector3(size), groundLayers);
 }
 
 void GodUI::OnHelicopterSizeChanged(float size) const {
-    Resize(helicopter, size);
+    if (helicopter) Global::Resize(*helicopter, engine::Vector3(size), groundLayers);
 }
 
 }

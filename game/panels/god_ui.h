@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/slider.h"
+#include "engine/core/layers.h"
 #include "foundation/singletons/singleton.h"
 
 namespace Logic::Game {
@@ -30,6 +31,8 @@ private:
 
     engine::Ref<engine::Slider> characterSizeSlider, zibSizeSlider, oskelSizeSlider, gorbleSizeSlider, carSizeSlider,
         helicopterSizeSlider, timeScaleSlider;
+
+    engine::LayerMask groundLayers;  ///< What a vehicle that grows or shrinks keeps its footing on.
 
     engine::Vector3 zibSizes, oskelSizes, gorbleSizes;
     engine::Vector3 previousZibSizes, previousOskelSizes, previousGorbleSizes;  ///< As last applied.

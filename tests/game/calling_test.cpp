@@ -2,12 +2,16 @@
 // city: they stand on the ground where they go, on the hills as on the square.
 
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/canvas/controls/slider.h"
 #include "engine/physics/casts.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/game/city_test.h"
 #include "vehicles/car/realistic_car_strategy.h"
+#include "vehicles/damage/advanced_vehicle_damage.h"
 #include "vehicles/helicopter/helicopter_controller.h"
 #include "world/spawning/object_spawner.h"
 
@@ -85,6 +89,47 @@ TEST_P(CallingTest, ACalledVehicleStandsOnTheGroundWhereItGoes) {
     }
 }
 
+TEST_P(CallingTest, ACalledVehicleStandsUprightAndWholeOnThePlayersLevel) {
+    struct Case {
+        std::string name;
+        Vector3 player;
+        float heading;
+    };
+    // The gate's arch, the cypresses' crowns, the domed hall's roof and the bazaar's lie over or beside the places that
+    // the square's players call to.
+    std::vector<Case> stands{{"south of the gate", {0, 0, 40}, 0},   {"by the cypresses", {-12, 0, 42}, 180},
+                             {"by the domed hall", {-46, 0, 27}, 0}, {"by the bazaar", {42, 0, 36}, 0},
+                             {"by the pool", {20, 0, 16}, 0},        {"against the terrace's wall", {-34, 0, -21}, 180},
+                             {"on the terrace", {-34, 4, -26}, 90},  {"on a street", {0, 0, -70}, 90},
+                             {"at a crossing", {70, 0, 70}, 45},     {"by a block's kerb", {-140, 0, 98}, 0}};
+    // The row at z = 50 would put the player inside the domed hall and the bazaar.
+    for (int x = -50; x <= 50; x += 20) {
+        for (int z = -50; z <= 30; z += 20) {
+            for (const float heading : {0, 90, 180, 270}) {
+                stands.push_back({fmt::format("square ({}, {})", x, z), Vector3(x, 0, z), heading});
+            }
+        }
+    }
+    for (const Case& stand : stands) {
+        const std::string where = fmt::format("{}, facing {}", stand.name, stand.heading);
+        Stand(stand.player, stand.heading);
+        for (Transform* vehicle : {&Car(), &Helicopter()}) {
+            vehicle->SetRotation(engine::FromEuler({0, vehicle->EulerAngles().y, 0}));
+        }
+        Press("Hud/Tools/Repair");
+        const float level = Find("Player").GetTransform().Position().y;
+        Press("Hud/Tools/Car");
+        Press("Hud/Tools/Helicopter");
+        RunSeconds(2);
+        for (const Transform* vehicle : {&Car(), &Helicopter()}) {
+            EXPECT_NEAR(vehicle->Position().y, level, 0.5f) << vehicle->Owner().Name() << " " << where;
+            EXPECT_GT(vehicle->Up().y, 0.95f) << vehicle->Owner().Name() << " " << where;
+        }
+        EXPECT_GT(At<Logic::Vehicle::Damage::AdvancedVehicleDamage>("Sedan").vehicleParts[0].currentHealth, 0.99f)
+            << where;
+    }
+}
+
 TEST_P(CallingTest, AVehicleThatFellOutComesBackUprightOnTheGround) {
     Stand(OnTheHills, 270);
     Press("Hud/Tools/Car");
@@ -114,6 +159,31 @@ TEST_P(CallingTest, ACarCalledOnItsRoofLiesOnItsRoofOnTheHills) {
     EXPECT_GT(Clearance(Car()), 1.2f);
     EXPECT_LT(Clearance(Car()), 1.8f);
     EXPECT_LT(Car().Up().y, -0.9f) << "The button leaves the car's rotation as it is.";
+}
+
+TEST_P(CallingTest, ACarGrownOnItsRoofKeepsItsFootingOnTheHillsAndOnTheSquare) {
+    RunSeconds(3);  // till the god-mode panel has found the car
+    auto& slider = At<engine::Slider>("Panels/GodMode/Rows/Car/Slider");
+    for (const Vector3& place : {Vector3{-500, 120, 100}, Vector3{0, 0, -12}}) {
+        const std::string where = fmt::format("called to ({}, {})", place.x, place.z);
+        Stand(place, 0);
+        Car().SetRotation(engine::FromEuler({0, 0, 180}));
+        Press("Hud/Tools/Car");
+        RunSeconds(3);
+        slider.SetValue(slider.MaxValue());
+        // On its roof, its origin at the floor, it stands its grown cabin's height above the ground: 2.5 x 1.36 m.
+        const auto& body = At<engine::Rigidbody>("Sedan");
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            EXPECT_GT(Clearance(Car()), 2.9f) << where << ", frame " << frame;
+            ASSERT_LT(Clearance(Car()), 4) << where << ", frame " << frame;
+            ASSERT_LT(body.Velocity().y, 1) << where << ", frame " << frame;
+        }
+        EXPECT_LT(Car().Up().y, -0.9f) << where;
+        slider.SetValue(1);
+        RunSeconds(2);
+        EXPECT_NEAR(Clearance(Car()), 1.36f, 0.3f) << where << ", back to its size";
+    }
 }
 
 }
