@@ -97,11 +97,13 @@ TEST_P(CallingTest, ACalledVehicleStandsUprightAndWholeOnThePlayersLevel) {
     };
     // The gate's arch, the cypresses' crowns, the domed hall's roof and the bazaar's lie over or beside the places that
     // the square's players call to.
-    std::vector<Case> stands{{"south of the gate", {0, 0, 40}, 0},   {"by the cypresses", {-12, 0, 42}, 180},
-                             {"by the domed hall", {-46, 0, 27}, 0}, {"by the bazaar", {42, 0, 36}, 0},
-                             {"by the pool", {20, 0, 16}, 0},        {"against the terrace's wall", {-34, 0, -21}, 180},
-                             {"on the terrace", {-34, 4, -26}, 90},  {"on a street", {0, 0, -70}, 90},
-                             {"at a crossing", {70, 0, 70}, 45},     {"by a block's kerb", {-140, 0, 98}, 0}};
+    std::vector<Case> stands{
+        {"south of the gate", {0, 0, 40}, 0},   {"by the cypresses", {-12, 0, 42}, 180},
+        {"by the domed hall", {-46, 0, 27}, 0}, {"by the bazaar", {42, 0, 36}, 0},
+        {"by the pool", {20, 0, 16}, 0},        {"against the terrace's wall", {-34, 0, -21}, 180},
+        {"on the terrace", {-34, 4, -26}, 90},  {"at the foot of the steep slope", {-35, 0, -35}, 0},
+        {"on a street", {0, 0, -70}, 90},       {"at a crossing", {70, 0, 70}, 45},
+        {"by a block's kerb", {-140, 0, 98}, 0}};
     // The row at z = 50 would put the player inside the domed hall and the bazaar.
     for (int x = -50; x <= 50; x += 20) {
         for (int z = -50; z <= 30; z += 20) {
@@ -110,12 +112,17 @@ TEST_P(CallingTest, ACalledVehicleStandsUprightAndWholeOnThePlayersLevel) {
             }
         }
     }
+    // The streets, between blocks of buildings, lamps and trees: on the lanes, and on the pavement by the kerb.
+    for (const float along : {-105.0f, 35.0f, 105.0f}) {
+        for (const float heading : {0, 90, 180, 270}) {
+            stands.push_back({fmt::format("street x = 140, z = {}", along), Vector3(140, 0, along), heading});
+            stands.push_back({fmt::format("pavement z = -131, x = {}", along), Vector3(along, 0.12f, -131), heading});
+        }
+    }
     for (const Case& stand : stands) {
         const std::string where = fmt::format("{}, facing {}", stand.name, stand.heading);
         Stand(stand.player, stand.heading);
-        for (Transform* vehicle : {&Car(), &Helicopter()}) {
-            vehicle->SetRotation(engine::FromEuler({0, vehicle->EulerAngles().y, 0}));
-        }
+        for (Transform* vehicle : {&Car(), &Helicopter()}) vehicle->SetRotation({});
         Press("Hud/Tools/Repair");
         const float level = Find("Player").GetTransform().Position().y;
         Press("Hud/Tools/Car");
