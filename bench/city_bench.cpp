@@ -7,6 +7,7 @@
 #include "app/registration.h"
 #include "bench/allocations.h"
 #include "engine/assets/asset_store.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/input/input_devices.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -105,6 +106,28 @@ void CityDriving(benchmark::State& state) {
     PlayAndDraw(state, city);
 }
 BENCHMARK(CityDriving)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// One press of the car's button and one of the helicopter's, without drawing. Range 0 stands the player where it
+/// starts, with room ahead for both; range 1 south of the gate, where the helicopter's place lies in a pier and the
+/// search for room goes on round the player.
+void CityCalling(benchmark::State& state) {
+    City city(0, false);
+    const engine::Vector3 player = state.range(0) ? engine::Vector3(0, 0, 40) : engine::Vector3(0, 0, -12);
+    engine::FindTagged("Player")->GetTransform().SetPositionAndRotation(player, {});
+    city.RunSeconds(1);
+    engine::Ref<engine::SceneObject> tools;
+    engine::World::Current().Visit(engine::Search::IncludeInactive, [&](engine::SceneObject& object) {
+        if (!object.Parent() && object.Name() == "Hud") tools = object.FindChild("Tools");
+        return !tools;
+    });
+    engine::Button& car = *tools->FindChild("Car")->GetComponent<engine::Button>();
+    engine::Button& helicopter = *tools->FindChild("Helicopter")->GetComponent<engine::Button>();
+    for (auto _ : state) {
+        car.onClick.Invoke();
+        helicopter.onClick.Invoke();
+    }
+}
+BENCHMARK(CityCalling)->DenseRange(0, 1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 /// Without drawing; "realTimes" is game seconds for each real one. Tier 0 steps by 0.02 s, tier 1 by 0.01 s.
 void CitySimulation(benchmark::State& state) {
