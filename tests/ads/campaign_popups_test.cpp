@@ -199,6 +199,28 @@ TEST_F(CampaignPopupsTest, APictureKeptWholeFromBeforeDownloadsHadTheirLimitIsFe
     EXPECT_EQ(engine::ReadFile(cached), Fixture("images/red_blue.png"));
 }
 
+TEST_F(CampaignPopupsTest, APictureThatThePlayerMayNotReadIsKeptForTheNextVisit) {
+    Offer(PictureCampaign("a", Picture("/a.png")));
+    Visit();
+    const fs::path cached = *fs::directory_iterator(Home() / "data/ConfigAssets");
+    fs::permissions(cached, fs::perms::none);
+    {
+        const AsPlayer player(Home());
+        Visit();
+    }
+    EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Error reading file: Cannot open " + cached.string() +
+                                          ": Permission denied"));
+
+    fs::permissions(cached, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        const AsPlayer player(Home());
+        Visit();
+    }
+    EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_THAT(server.Requests("/a.png"), SizeIs(1));
+}
+
 TEST_F(CampaignPopupsTest, PicturesOfALongListAllComeWithFewFilesLeftToOpen) {
     std::string campaigns;
     for (int i = 0; i < 200; ++i) {
