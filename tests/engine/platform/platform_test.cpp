@@ -91,6 +91,66 @@ TEST(DecodeImageTest, APictureLargerThanAskedIsShrunkToItKeepingItsShapeAndColou
     }
 }
 
+/// An uncompressed BMP of the picture's colours, which the decoder gives in a format of its own: three bytes a pixel,
+/// or with a palette one.
+std::string Bmp(const Bitmap& bitmap, bool hasPalette) {
+    std::vector<std::array<std::uint8_t, 3>> palette;
+    const int pixelBytes = hasPalette ? 1 : 3;
+    const int rowBytes = (bitmap.size.x * pixelBytes + 3) / 4 * 4;
+    std::string rows;
+    for (int y = bitmap.size.y - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const auto [r, g, b, a] = PixelAt(bitmap, x, y);
+            const std::array<std::uint8_t, 3> bgr{static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(g),
+                                                  static_cast<std::uint8_t>(r)};
+            if (!hasPalette) {
+                row.append(bgr.begin(), bgr.end());
+                continue;
+            }
+            auto found = std::ranges::find(palette, bgr);
+            if (found == palette.end()) found = palette.insert(found, bgr);
+            row += static_cast<char>(found - palette.begin());
+        }
+        rows += row + std::string(rowBytes - row.size(), '\0');
+    }
+    std::string colours;
+    for (const auto& [b, g, r] : palette)
+        colours += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r), 0};
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> 8 * i & 0xff);
+        return text;
+    };
+    const std::uint32_t offset = 14 + 40 + colours.size();
+    return "BM" + little(offset + rows.size(), 4) + little(0, 4) + little(offset, 4) + little(40, 4) +
+           little(bitmap.size.x, 4) + little(bitmap.size.y, 4) + little(1, 2) + little(8 * pixelBytes, 2) +
+           little(0, 4) + little(rows.size(), 4) + little(2835, 4) + little(2835, 4) + little(palette.size(), 4) +
+           little(0, 4) + colours + rows;
+}
+
+TEST(DecodeImageTest, PicturesInTheDecodersOtherFormatsAreReadAndShrunkAlike) {
+    // The top band is opaque here, as BMP has no opacity.
+    Bitmap halves = Halves({300, 200}, 50);
+    for (std::size_t alpha = 3; alpha < halves.pixels.size(); alpha += 4) halves.pixels[alpha] = 255;
+    const TemporaryFolder folder;
+    for (const bool hasPalette : {false, true}) {
+        SCOPED_TRACE(hasPalette ? "palette" : "three bytes");
+        ReplaceFile(folder.Path() / "picture.bmp", Bmp(halves, hasPalette));
+        const std::optional<Bitmap> whole = ReadImage(folder.Path() / "picture.bmp");
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->pixels, halves.pixels);
+        const std::optional<Bitmap> shrunk = ReadImage(folder.Path() / "picture.bmp", 150);
+        ASSERT_TRUE(shrunk);
+        ASSERT_EQ(shrunk->size, glm::ivec2(150, 100));
+        EXPECT_EQ(PixelAt(*shrunk, 0, 24), (std::array{0, 255, 0, 255}));
+        for (const int y : {25, 99}) {
+            EXPECT_EQ(PixelAt(*shrunk, 74, y), (std::array{255, 0, 0, 255}));
+            EXPECT_EQ(PixelAt(*shrunk, 75, y), (std::array{0, 0, 255, 255}));
+        }
+    }
+}
+
 TEST(DecodeImageTest, AShrunkPixelIsTheMeanOfWhatItCoversAndTakesNoColourFromTransparentPixels) {
     // Three columns to two: each pixel covers one column and half of the middle one, and the rows come in halves.
     const Bitmap picture{{3, 2}, {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255,  //
