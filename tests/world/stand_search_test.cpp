@@ -87,4 +87,12 @@ TEST_F(StandSearch, AStandIsOnTheWalkersLevelWhereTheWalkerCanWalkTo) {
     }
 }
 
+TEST_F(StandSearch, NoPlaceIsAStandForAWalkerShutInAPenTooSmallForTheBody) {
+    for (const float side : {-1.5f, 1.5f}) {
+        AddBox("Pen", {side, 1, 0}, {0.2f, 2, 3.2f});
+        AddBox("Pen", {0, 1, side}, {3.2f, 2, 0.2f});
+    }
+    EXPECT_FALSE(Stand({}));
+}
+
 }
