@@ -8,6 +8,7 @@
 #include "engine/net/http_transfer.h"
 #include "engine/video/video_decoder.h"
 #include "remote/http/download_name.h"
+#include "remote/http/folder_budget.h"
 #include "remote/http/network_client.h"
 #include "remote/text/characters.h"
 
@@ -134,6 +135,7 @@ engine::Task<> RemoteAdsHandler::DownloadAndCacheSingleAd(RemoteAdLink adLink,
                 .WithDownloadPath(GetCacheDirectoryPath())
                 // Every visit's downloads share it, and keep to the bound together.
                 .WithQueue({"tiles", static_cast<std::size_t>(maxConcurrentDownloads)})
+                .WithFolderBound(MediaFolderBound)
                 .WithFileNamer([self, adLink](const std::string& name) { return self->ChooseFileName(adLink, name); })
                 .DownloadAsync({}, abandoned.Token());
         const fs::path path = co_await download;

@@ -98,6 +98,11 @@ std::string HttpTransfer::ResponseHeader(const std::string& name) const {
     return curl_easy_header(Handle(), name.c_str(), 0, CURLH_HEADER, -1, &header) == CURLHE_OK ? header->value : "";
 }
 
+HttpTransfer::~HttpTransfer() {
+    Abort();
+    SettleBudget(HasSucceeded());
+}
+
 void HttpTransfer::Abort() {
     if (!isDone) Fail("The request was aborted");
 }
@@ -236,6 +241,10 @@ bool HttpTransfer::Receive(std::string_view bytes) {
         error = "The answer is too long";
     } else if (isKept && !file) {
         body += bytes;
+    } else if (isKept &&
+               !Budget(std::max<std::uint64_t>(received + bytes.size(), std::max<curl_off_t>(announced, 0)))) {
+        error = fmt::format("The folder {} would hold more than {} MiB", request.file.parent_path().filename().string(),
+                            request.budget->bound >> 20);
     } else if (isKept && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         error = FileError(request.file).what();
     }
@@ -243,10 +252,28 @@ bool HttpTransfer::Receive(std::string_view bytes) {
     return error.empty();
 }
 
+bool HttpTransfer::Budget(std::uint64_t bytes) {
+    FolderBudget* const budget = request.budget.get();
+    if (!budget || bytes <= budgeted) return true;
+    const std::uint64_t more = bytes - budgeted;
+    if (budget->kept + budget->written + more > budget->bound) return false;
+    budget->written += more;
+    budgeted = bytes;
+    return true;
+}
+
+void HttpTransfer::SettleBudget(bool isKept) {
+    if (!request.budget) return;
+    request.budget->written -= budgeted;
+    if (isKept) request.budget->kept += budgeted;
+    budgeted = 0;
+}
+
 void HttpTransfer::Fail(std::string reason) {
     transport.Remove(*this);
     isDone = true;
     error = std::move(reason);
+    SettleBudget(false);
     if (!file) return;
     file.reset();
     std::error_code ignored;

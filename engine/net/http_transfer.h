@@ -30,6 +30,14 @@ struct HttpQueue {
     std::size_t mostAtOnce = 1;  ///< It starts only while fewer of its named queue run.
 };
 
+/// What the files of one folder may take together, shared by the transfers into it, so that a long list of downloads
+/// cannot fill the disk, however many run at once.
+struct FolderBudget {
+    std::uint64_t bound = 0;    ///< Bytes.
+    std::uint64_t kept = 0;     ///< Bytes of the folder's files, as its owner last counted them, and of those since.
+    std::uint64_t written = 0;  ///< Bytes, into the files of the transfers that are not destroyed yet.
+};
+
 struct HttpHeader {
     std::string name;
     std::string value;
@@ -48,6 +56,9 @@ struct HttpRequest {
     /// transfer is destroyed, so that its owner can move it into place before a clearing of drafts may take it.
     std::filesystem::path file;
     HttpQueue queue;
+    /// If set, a body that would take the folder's files past it fails and leaves no file. Once the transfer that
+    /// brought it is destroyed, a whole file counts as kept.
+    std::shared_ptr<FolderBudget> budget;
 };
 
 /// One GET over http or https, with the peer's certificate verified. It is sent when it is made, starts when its queue
@@ -58,7 +69,7 @@ public:
     explicit HttpTransfer(HttpRequest wanted);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
-    ~HttpTransfer() { Abort(); }
+    ~HttpTransfer();
 
     bool IsDone() const { return isDone; }
     bool HasSucceeded() const { return isDone && error.empty(); }
@@ -102,6 +113,11 @@ private:
     void CloseFile();
     long Status() const;
     bool Receive(std::string_view bytes);
+    /// Counts a file of that many bytes against the budget, its announced length as soon as it is known, so that
+    /// those that fit are not cut short by those that come beside them; false if it would pass the budget.
+    bool Budget(std::uint64_t bytes);
+    /// Gives back what the file took of the budget, which it keeps if the file does.
+    void SettleBudget(bool isKept);
     template <class Step>
     void Attempt(Step step);
     void Fail(std::string reason);
@@ -113,6 +129,7 @@ private:
     std::uint64_t ticket = 0;                     ///< Its place in the order in which transfers were sent.
     int redirects = 0;
     std::uint64_t received = 0;  ///< Bytes of the last answer's body.
+    std::uint64_t budgeted = 0;  ///< Bytes of the file counted in the budget.
     bool isDone = false;
     std::string error;
     std::array<char, 256> transportError{};  ///< libcurl's own words for its last failure, which its codes lack.

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/net/http_transfer.h"
 #include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "remote/campaigns/hash_utility.h"
 #include "remote/http/download_name.h"
+#include "remote/http/folder_budget.h"
 #include "remote/http/network_client.h"
 
 namespace Tolmark::ConfigApi {
@@ -66,6 +68,7 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     const auto download = Core::NetworkClient::Create(url)
                               .WithDownloadPath(cacheDirectory)
                               .WithQueue({"campaign pictures", PicturesAtOnce})
+                              .WithFolderBound(Tools::MediaFolderBound)
                               // NOLINTNEXTLINE(performance-no-automatic-move): a capture cannot be moved from
                               .WithFileNamer([name](const std::string&) { return name; })
                               .DownloadAsync({}, cancellationToken);
@@ -81,22 +84,33 @@ void FileCacheManager::PurgeUnusedFiles() {
     } catch (const fs::filesystem_error& failure) {
         return ReportUnusable(failure.code().message());
     }
-    for (const fs::directory_entry& entry : entries) {
-        std::error_code error;
-        // Another manager's download may still be under way; what those that ended left goes when a manager is made.
-        if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry)) ||
-            engine::IsDraftName(entry.path().filename().string(), "")) {
-            continue;
-        }
-        fs::remove(entry, error);
-        if (error) {
-            engine::LogWarning("[FileCacheManager] Could not delete old asset {}: {}", entry.path().string(),
-                               error.message());
-        } else {
-            engine::LogInfo("[FileCacheManager] Garbage Collected old asset: {}", entry.path().filename().string());
-        }
-    }
+    for (const fs::directory_entry& entry : entries) Sweep(entry);
     activeFilesTracker.clear();
+}
+
+void FileCacheManager::MakeRoom() {
+    if (!isUsable || Tools::FilesBytes(cacheDirectory) + engine::LongestDownload <= Tools::MediaFolderBound) return;
+    std::error_code error;
+    const std::set<fs::directory_entry> entries(fs::directory_iterator(cacheDirectory, error), {});
+    for (const fs::directory_entry& entry : entries) Sweep(entry);
+    // The downloads that have begun count the folder's files anew.
+    Tools::FolderBudgetOf(cacheDirectory, Tools::MediaFolderBound);
+}
+
+void FileCacheManager::Sweep(const fs::directory_entry& entry) const {
+    std::error_code error;
+    // Another manager's download may still be under way; what those that ended left goes when a manager is made.
+    if (entry.is_directory(error) || activeFilesTracker.contains(NormalizePath(entry)) ||
+        engine::IsDraftName(entry.path().filename().string(), "")) {
+        return;
+    }
+    fs::remove(entry, error);
+    if (error) {
+        engine::LogWarning("[FileCacheManager] Could not delete old asset {}: {}", entry.path().string(),
+                           error.message());
+    } else {
+        engine::LogInfo("[FileCacheManager] Garbage Collected old asset: {}", entry.path().filename().string());
+    }
 }
 
 }

@@ -73,6 +73,7 @@ engine::Task<> NativeMessageModule::ProcessConfigsAsync(std::vector<ConfigPayloa
     for (const NativeMessageResult& result : results) {
         downloads.push_back(fileCacheManager->GetOrDownloadFileAsync(result.config.mediaUrl, cancellationToken));
     }
+    fileCacheManager->MakeRoom();
     const auto paths = co_await Core::UtilityExtensions::WhenAllAsync<std::string>(downloads);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].localImagePath = paths[i];
     OnNativeMessagesReady.Raise(results);

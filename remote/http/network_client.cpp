@@ -3,6 +3,7 @@
 #include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "remote/http/download_name.h"
+#include "remote/http/folder_budget.h"
 
 namespace Tolmark::Tools {
 namespace {
@@ -53,6 +54,11 @@ NetworkClient& NetworkClient::WithQueue(engine::HttpQueue wanted) {
     return *this;
 }
 
+NetworkClient& NetworkClient::WithFolderBound(std::uint64_t bytes) {
+    folderBound = bytes;
+    return *this;
+}
+
 engine::Task<std::string> NetworkClient::GetTextAsync() const {
     return GetText(ApplyCommonConfiguration());
 }
@@ -79,6 +85,7 @@ engine::Task<std::string> NetworkClient::Download(NetworkClient client, engine::
 
     engine::HttpRequest request = client.ApplyCommonConfiguration();
     request.file = temporary.path;
+    if (client.folderBound > 0) request.budget = FolderBudgetOf(folder, client.folderBound);
     engine::HttpTransfer transfer(std::move(request));
     while (!transfer.IsDone()) {
         ct.ThrowIfCancelled();

@@ -74,6 +74,9 @@ public:
     NetworkClient& WithFileNamer(FileNamer namer);
     /// The transport's queue in which the transfer waits for its turn. By default it waits behind no other.
     NetworkClient& WithQueue(engine::HttpQueue wanted);
+    /// Keeps the files of the download folder, those of the downloads under way included, within `bytes`: one that
+    /// would pass the bound fails, and leaves no file.
+    NetworkClient& WithFolderBound(std::uint64_t bytes);
 
     engine::Task<std::string> DownloadAsync(engine::Callback<float> progress = {},
                                             engine::CancellationToken ct = {}) const override;
@@ -95,6 +98,7 @@ private:
     std::string userAgent = "Tolmark-Orrery/1.0";
     FileNamer fileNamer;
     engine::HttpQueue queue;
+    std::uint64_t folderBound = 0;  ///< Bytes; none if 0.
 };
 
 }

@@ -241,6 +241,35 @@ TEST_F(CampaignPopupsTest, PicturesOfALongListAllComeWithFewFilesLeftToOpen) {
     EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
 }
 
+TEST_F(CampaignPopupsTest, TheMediaFolderKeepsItsBoundAndMakesRoomForANewListFromTheFilesOfTheOld) {
+    const auto huge = [&](int i) {
+        return server.Serve(
+            fmt::format("/huge{}.png", i),
+            {.body = std::string(1 << 20, 'x'), .delivery = test::Answer::Delivery::Repeated, .length = 63 << 20});
+    };
+    std::string campaigns;
+    for (int i = 0; i < 20; ++i)
+        campaigns += fmt::format("{}{}", i ? "," : "", PictureCampaign(fmt::format("p{}", i), huge(i)));
+    Offer(campaigns);
+    Visit();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to fetch configurations: Download failed: The folder ConfigAssets "
+                                          "would hold more than 256 MiB"));
+    EXPECT_THAT(FindAll<NativeMessageUIRef>(), IsEmpty());
+    std::uintmax_t total = 0;
+    for (const auto& [name, content] : DataFiles()) total += content.size();
+    EXPECT_EQ(total, 4u * (63 << 20));
+
+    // Those files belong to no campaign of the next list, and give way to its picture, which its decoder reads to the
+    // end of the first copy.
+    const std::string picture = server.Serve(
+        "/large.png",
+        {.body = Fixture("images/red_blue.png"), .delivery = test::Answer::Delivery::Repeated, .length = 63 << 20});
+    Offer(PictureCampaign("large", picture));
+    Visit();
+    EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
+    EXPECT_THAT(DataFiles(), ElementsAre(Pair(testing::_, SizeIs(63 << 20))));
+}
+
 TEST_F(CampaignPopupsTest, AMediaFolderThatCannotBeUsedCostsOneErrorAndNotTheTexts) {
     const fs::path folder = Home() / "data/ConfigAssets";
     const std::pair<std::string, std::function<void()>> cases[] = {

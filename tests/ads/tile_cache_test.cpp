@@ -207,6 +207,24 @@ TEST_F(TileCacheTest, AHugeFileIsCutShortAndLeavesNoFile) {
     }
 }
 
+TEST_F(TileCacheTest, TheFolderKeepsItsBoundAndAFileThatWouldPassItIsNotKept) {
+    Open(R"("maxConcurrentDownloads": 10)");
+    Names links;
+    for (int i = 0; i < 5; ++i) {
+        // The picture, over and over, which its decoder passes over.
+        const test::Answer huge{
+            .body = Picture().body, .delivery = test::Answer::Delivery::Repeated, .length = 63 << 20};
+        links.push_back(Link(fmt::format("/huge{}.png", i), huge));
+    }
+    Load(links);
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(": Download failed: The folder RemoteAds would hold more than "
+                                                   "256 MiB")));
+    EXPECT_THAT(Titles(), SizeIs(4));
+    std::uintmax_t total = 0;
+    for (const auto& [name, content] : DataFiles()) total += content.size();
+    EXPECT_EQ(total, 4u * (63 << 20));
+}
+
 TEST_F(TileCacheTest, APictureKeptWholeFromBeforeDownloadsHadTheirLimitIsFetchedAgain) {
     Open();
     Load({Link("/a.png")});
