@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -14,10 +15,16 @@ namespace {
 
 const std::thread::id mainThread = std::this_thread::get_id();
 
+/// Of other threads' messages, the most that wait for the main thread: where no frame runs, as in the tools, nothing
+/// passes them on.
+constexpr std::size_t MostWaiting = 1000;
+
 /// What other threads logged since the main thread last passed it on, in order.
 struct Waiting {
     std::mutex mutex;
     std::vector<LogMessage> messages;
+    std::size_t dropped = 0;  ///< Beyond the bound; standard error had them.
+    LogType gravestDropped = LogType::Detail;
 };
 
 Waiting& WaitingMessages() {
@@ -71,19 +78,31 @@ void Log(LogType type, std::string text, std::string origin) {
 
     if (std::this_thread::get_id() == mainThread) {
         Raise({type, std::move(text), std::move(origin)});
+        return;
+    }
+    Waiting& waiting = WaitingMessages();
+    const std::lock_guard lock(waiting.mutex);
+    if (waiting.messages.size() < MostWaiting) {
+        waiting.messages.push_back({type, std::move(text), std::move(origin)});
     } else {
-        const std::lock_guard lock(WaitingMessages().mutex);
-        WaitingMessages().messages.push_back({type, std::move(text), std::move(origin)});
+        ++waiting.dropped;
+        waiting.gravestDropped = std::max(waiting.gravestDropped, type);
     }
 }
 
 void PassOnOtherThreadsMessages() {
+    Waiting& waiting = WaitingMessages();
     std::vector<LogMessage> messages;
+    std::size_t dropped = 0;
+    LogType gravest = LogType::Detail;
     {
-        const std::lock_guard lock(WaitingMessages().mutex);
-        messages = std::exchange(WaitingMessages().messages, {});
+        const std::lock_guard lock(waiting.mutex);
+        messages = std::exchange(waiting.messages, {});
+        dropped = std::exchange(waiting.dropped, 0);
+        gravest = std::exchange(waiting.gravestDropped, LogType::Detail);
     }
     for (const LogMessage& message : messages) Raise(message);
+    if (dropped > 0) Raise({gravest, fmt::format("{} more messages of other threads were not kept", dropped)});
 }
 
 std::string FailureText(const std::exception_ptr& failure) {

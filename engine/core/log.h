@@ -26,7 +26,8 @@ struct LogMessage {
 std::string_view LogTypeName(LogType type);
 
 /// Raised on the main thread for each message, except those that its own callbacks write: at once for those of the
-/// main thread, and at the start of the next frame for those of other threads.
+/// main thread, and at the start of the next frame for those of other threads. Of those, a thousand at most wait; one
+/// message as grave as the gravest of the rest says how many more there were.
 Signal<LogMessage>& MessageLogged();
 
 /// Writes one line to standard error, but for details. Any thread may call it.

@@ -40,6 +40,24 @@ TEST_F(LogTest, WhatOtherThreadsLogIsHeardAtTheNextFrameInOrderOnce) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(LogTest, OfOtherThreadsMessagesAThousandWaitAndTheRestAreCounted) {
+    testing::internal::CaptureStderr();
+    std::thread([] {
+        for (int i = 0; i < 1500; ++i) LogInfo("Line {}.", i);
+        LogWarning("The last.");
+    }).join();
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, testing::EndsWith("Log: Line 1499.\nWarning: The last.\n"));
+
+    RunFrames();
+    const std::vector<std::string> heard = TakeHeard();
+    ASSERT_EQ(heard.size(), 1001u);
+    EXPECT_EQ(heard[999], "Log: Line 999.");
+    EXPECT_EQ(heard.back(), "Warning: 501 more messages of other threads were not kept");
+    RunFrames();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
 TEST(LogLine, WritesBrokenSequencesAsReplacementMarks) {
     testing::internal::CaptureStderr();
     Log(LogType::Warning, "The file says \"caf\xE9\" and \xE2\x82.", "\xFF");
