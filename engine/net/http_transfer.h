@@ -27,7 +27,7 @@ inline constexpr std::uint64_t LongestDownload = 64 << 20;
 /// `mostAtOnce` of them at a time, so that one caller's long list of downloads holds up no other caller.
 struct HttpQueue {
     std::string name;            ///< Empty: the transfer waits behind no other, only for the transport's guard.
-    std::size_t mostAtOnce = 1;  ///< It starts only while fewer of its named queue run.
+    std::size_t mostAtOnce = 1;  ///< It starts only while fewer of its named queue run; 0 counts as 1.
 };
 
 /// What the files of one folder may take together, shared by the transfers into it, so that a long list of downloads

@@ -60,7 +60,8 @@ HttpTransfer* HttpTransport::NextTurn() {
     for (const auto& [name, queue] : queues) {
         if (queue.waiting.empty()) continue;
         HttpTransfer* first = queue.waiting.front();
-        const bool hasRoom = name.empty() || (queue.running < first->request.queue.mostAtOnce && queued < MostQueued);
+        const std::size_t bound = std::max<std::size_t>(first->request.queue.mostAtOnce, 1);
+        const bool hasRoom = name.empty() || (queue.running < bound && queued < MostQueued);
         if (hasRoom && (!next || first->ticket < next->ticket)) next = first;
     }
     return next;

@@ -53,12 +53,13 @@ TEST_F(HttpQueueTest, AQueueStartsItsTransfersInTheOrderSentWithinItsBound) {
     EXPECT_THAT(EndingOrder(transfers), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(transfers[3]->Body(), "body 3");
 
-    // Those whose files cannot be made end at their turns, one after another, and give theirs to the next.
+    // Those whose files cannot be made end at their turns, one after another, and give theirs to the next, whose bound
+    // of 0 counts as 1.
     transfers.clear();
     for (int i = 0; i < 3; ++i) {
         Send(transfers, {.url = server.Url("/0"), .file = File("missing/file"), .queue = {"tiles", 1}});
     }
-    Send(transfers, {.url = server.Url("/4"), .queue = {"tiles", 1}});
+    Send(transfers, {.url = server.Url("/4"), .queue = {"tiles", 0}});
     EXPECT_THAT(EndingOrder(transfers), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(transfers[2]->Error(), testing::StartsWith("Cannot write "));
     EXPECT_EQ(transfers[3]->Body(), "body 4");
