@@ -115,6 +115,12 @@ std::string FailureText(const std::exception_ptr& failure) {
     }
 }
 
+std::string Excerpt(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    while (bytes > 0 && (text[bytes] & 0xC0) == 0x80) --bytes;
+    return std::string(text.substr(0, bytes)) + "…";
+}
+
 void LogFailure(const std::exception_ptr& failure, const Object* origin) {
     try {
         std::rethrow_exception(failure);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 std::string FailureText(const std::exception_ptr& failure);
+
+/// What a log line may quote of a text that it does not control, such as a stored file's: its first `bytes` or a
+/// little less, cut where a character begins, and "…" where it was cut.
+std::string Excerpt(std::string_view text, std::size_t bytes = 200);
 
 /// Logs a failure that nobody handled. A cancellation is no failure and is not logged.
 void LogFailure(const std::exception_ptr& failure, const Object* origin = nullptr);

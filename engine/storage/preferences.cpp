@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,20 +21,42 @@ std::string Dumped(const json& value, int indent = -1) {
 /// Bytes of the file that holds no entry: "{}" and the line's end.
 constexpr std::size_t EmptyFileSize = 3;
 
+/// Warnings for the entries of one file that are dropped as it is read; one more line counts the rest.
+constexpr std::size_t MostDropsTold = 5;
+
 /// Bytes that the entry adds to the file: its line, `  "key": value`, and what parts it from the next.
 std::size_t EntrySize(std::string_view key, const PreferenceStore::Entry& entry) {
     return Dumped(std::string(key)).size() + std::visit([](const auto& value) { return Dumped(value).size(); }, entry) +
            6;
 }
 
-/// As a log line shows it: its first 200 bytes or so, cut where a character begins.
+/// As a log line shows it: its first 200 bytes or so. It is written without recursion, and only as far as it is
+/// shown, however deep or long it is.
 std::string Shown(const json& value) {
-    std::string text = Dumped(value);
-    if (text.size() <= 200) return text;
-    std::size_t end = 200;
-    while ((text[end] & 0xC0) == 0x80) --end;
-    text.resize(end);
-    return text + "…";
+    constexpr std::size_t ShownBytes = 200;
+    std::string text;
+    std::vector<std::pair<const json*, json::const_iterator>> open;  // Arrays and objects, and their next member.
+    const json* next = &value;
+    while (text.size() <= ShownBytes) {
+        if (next && next->is_structured()) {
+            text += next->is_array() ? '[' : '{';
+            open.emplace_back(next, next->cbegin());
+        } else if (next) {
+            text += Dumped(*next);
+        } else if (open.empty()) {
+            break;
+        } else if (auto& [container, member] = open.back(); member == container->cend()) {
+            text += container->is_array() ? ']' : '}';
+            open.pop_back();
+        } else {
+            if (member != container->cbegin()) text += ',';
+            if (container->is_object()) text += Dumped(member.key()) + ':';
+            next = &*member++;
+            continue;
+        }
+        next = nullptr;
+    }
+    return Excerpt(text, ShownBytes);
 }
 
 std::optional<PreferenceStore::Entry> ToEntry(const json& value) {
@@ -68,25 +91,32 @@ void PreferenceStore::Open(std::string filePath) {
 void PreferenceStore::Read() {
     const json document = json::parse(ReadRegularFile(path, MaxFileSize));
     if (!document.is_object()) throw std::runtime_error("the file holds no JSON object");
+    std::size_t dropped = 0;
     for (const auto& [key, value] : document.items()) {
         if (auto entry = ToEntry(value)) {
             fileSize += EntrySize(key, *entry);
             entries.emplace(key, std::move(*entry));
-        } else {
-            LogWarning("The preference {} holds {}, which is neither a whole number nor a text; it is dropped.", key,
-                       Shown(value));
-            hasChanges = true;  // So that the file says what the store holds, and no later start warns again.
+            continue;
         }
+        if (++dropped <= MostDropsTold) {
+            LogWarning("The preference {} holds {}, which is neither a whole number nor a text; it is dropped.",
+                       Excerpt(key), Shown(value));
+        }
+        hasChanges = true;  // So that the file says what the store holds, and no later start warns again.
+    }
+    if (dropped > MostDropsTold) {
+        LogWarning("{} more preferences hold neither a whole number nor a text; they are dropped.",
+                   dropped - MostDropsTold);
     }
 }
 
 void PreferenceStore::SetAsideDamaged(const std::string& reason) {
     try {
         const fs::path aside = engine::SetAside(path, "damaged");
-        LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), reason);
+        LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), Excerpt(reason));
     } catch (const std::exception& error) {
         LogError("The preferences cannot be read, nor set aside, and nothing is saved over them in this run: {}; {}",
-                 reason, error.what());
+                 Excerpt(reason), error.what());
         path.clear();
     }
 }
@@ -124,8 +154,8 @@ std::optional<T> PreferenceStore::Choice(std::string_view key, const std::functi
     if (const T* value = std::get_if<T>(&found->second); value && isValid(*value)) return *value;
 
     const std::string stored = std::visit([](const auto& value) { return Shown(value); }, found->second);
-    LogWarning("The preference {} holds {}, which is none of the game's choices; the default takes its place.", key,
-               stored);
+    LogWarning("The preference {} holds {}, which is none of the game's choices; the default takes its place.",
+               Excerpt(key), stored);
     // Dropped, so that the file says what the game does, and no later read warns again.
     Erase(found);
     return std::nullopt;
@@ -139,7 +169,7 @@ void PreferenceStore::Set(std::string_view key, Entry value) {
     // The next start would refuse the file.
     if (size > MaxFileSize && size > fileSize) {
         LogError("The preference {} is not stored: the file would take {} bytes, more than the {} that are read back.",
-                 key, size, MaxFileSize);
+                 Excerpt(key), size, MaxFileSize);
         return;
     }
     fileSize = size;

@@ -119,6 +119,61 @@ TEST_F(PreferencesTest, AnEntryThatTheStoreCannotHoldCostsOnlyItselfWithOneWarni
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
 }
 
+TEST_F(PreferencesTest, AnEntryNestedDeeperThanAStackReachesCostsOnlyItself) {
+    for (const int depth : {70'000, 1'000'000}) {
+        for (const auto& [opening, closing] : {std::pair{"[", "]"}, std::pair{R"({"a":)", "}"}}) {
+            SCOPED_TRACE(fmt::format("{} levels of {}", depth, opening));
+            std::string deep;
+            for (int level = 0; level < depth; ++level) deep += opening;
+            deep += "1";
+            for (int level = 0; level < depth; ++level) deep += closing;
+            std::ofstream(File()) << R"({"Language": 1, "Deep": )" << deep << R"(, "Name": "x"})";
+            Restart();
+            EXPECT_EQ(Preferences().GetInt("Language"), 1);
+            EXPECT_EQ(Preferences().GetString("Name"), "x");
+            EXPECT_FALSE(Preferences().HasKey("Deep"));
+            const std::vector<std::string> warnings = TakeWarnings();
+            ASSERT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Deep"), HasSubstr(deep.substr(0, 150)))));
+            EXPECT_LT(warnings[0].size(), 400u);
+            Restart();
+            EXPECT_THAT(TakeWarnings(), IsEmpty()) << "The file holds what the store does.";
+        }
+    }
+}
+
+TEST_F(PreferencesTest, AFileIsQuotedInShortPartsAndItsManyOddEntriesAreCounted) {
+    // Each letter takes two bytes, so that a cut in the middle of one would show.
+    std::string longKey;
+    for (int letter = 0; letter < (2 << 20); ++letter) longKey += "ب";
+    std::ofstream(File()) << R"({")" << longKey << R"(": null, "Language": 1})";
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("Language"), 1);
+    std::vector<std::string> warnings = TakeWarnings();
+    ASSERT_THAT(warnings, ElementsAre(AllOf(HasSubstr(longKey.substr(0, 100) + "…"), HasSubstr(" null,"))));
+    EXPECT_LT(warnings[0].size(), 400u);
+    Preferences().Flush();
+
+    std::ofstream(File()) << R"({"Language": 1, "Na)" << longKey;
+    Restart();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("…"))));
+    EXPECT_LT(errors[0].size(), 600u);
+
+    std::string odd = R"({"Language": 2)";
+    for (int entry = 0; entry < 200'000; ++entry) odd += fmt::format(R"(, "Odd{}": true)", entry);
+    std::ofstream(File()) << odd << "}";
+    Restart();
+    EXPECT_EQ(Preferences().GetInt("Language"), 2);
+    warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 6u);
+    EXPECT_THAT(warnings[0], HasSubstr("Odd0 holds true,"));
+    EXPECT_THAT(std::vector(warnings.begin(), warnings.begin() + 5), Each(HasSubstr(" holds true,")));
+    EXPECT_THAT(warnings[5], HasSubstr("199995 more"));
+    Restart();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_EQ(Preferences().GetInt("Language"), 2);
+}
+
 TEST_F(PreferencesTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndOthersAreSaved) {
     Preferences().SetInt("Level", 1);
     Preferences().SetString("Cache", "");
