@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include "engine/core/ascii.h"
 #include "engine/core/world.h"
@@ -166,13 +167,21 @@ std::chrono::milliseconds HttpTransfer::TimeLeft() const {
 }
 
 void HttpTransfer::OpenFile() {
-    // A clearing of the folder may have taken the new file for a killed run's in the moment before it was held; the
-    // name is then free again.
-    do {
-        file.reset(std::fopen(request.file.c_str(), "wbxe"));
-        if (!file) throw FileError(request.file);
-        fileLock.emplace(request.file);
-    } while (!fileLock->IsHeld());
+    try {
+        fileLock.emplace([this] { return request.file; });
+    } catch (const std::system_error& failure) {
+        errno = failure.code().value();
+        throw FileError(request.file);
+    }
+    const int writer = fileLock->TakeWriter();
+    file.reset(::fdopen(writer, "wb"));
+    if (file) return;
+    const std::system_error failure = FileError(request.file);
+    ::close(writer);
+    std::error_code ignored;
+    std::filesystem::remove(request.file, ignored);
+    fileLock.reset();
+    throw failure;
 }
 
 void HttpTransfer::SetHeaderLines() {

@@ -4,11 +4,13 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -55,6 +57,37 @@ std::string RunAes128(std::string_view input, std::string_view key, std::string_
     Check(EVP_CipherFinal_ex(cipher.get(), Out(output) + head, &tail));
     output.resize(head + tail);
     return output;
+}
+
+/// The kernel's source needs nothing set up, where the cryptography library's would hold a quarter of a megabyte
+/// from the first save on. Up to 256 bytes are given whole once it is seeded. A kernel before 3.17, or a filter of
+/// system calls, may have no getrandom, and then its device stands in, as it does for the C library.
+std::string KernelRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    ssize_t got = 0;
+    do {
+        got = ::getrandom(bytes.data(), bytes.size(), 0);
+    } while (got < 0 && errno == EINTR);
+    if (got == std::ssize(bytes)) return bytes;
+    if (got >= 0 || errno != ENOSYS)
+        throw std::system_error(got < 0 ? errno : EIO, std::generic_category(), "getrandom");
+
+    const int device = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (device < 0) throw std::system_error(errno, std::generic_category(), "/dev/urandom");
+    std::size_t done = 0;
+    int failure = EIO;  // Where the device ends.
+    while (done < count) {
+        const ssize_t read = ::read(device, bytes.data() + done, count - done);
+        if (read > 0) {
+            done += read;
+        } else if (read == 0 || errno != EINTR) {
+            failure = read < 0 ? errno : failure;
+            break;
+        }
+    }
+    ::close(device);
+    if (done < count) throw std::system_error(failure, std::generic_category(), "/dev/urandom");
+    return bytes;
 }
 
 }
@@ -117,12 +150,7 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::string NewGuid() {
-    // The kernel's source needs nothing set up, where the cryptography library's would hold a quarter of a megabyte
-    // from the first save on. Sixteen bytes are given whole once it is seeded.
-    std::string bytes(16, '\0');
-    if (::getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
-        throw std::system_error(errno, std::generic_category(), "getrandom");
-    }
+    std::string bytes = KernelRandomBytes(16);
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // Version 4: random.
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);  // The variant of RFC 4122.
     std::string text = ToHex(bytes);

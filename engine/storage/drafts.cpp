@@ -1,8 +1,10 @@
 #include "engine/storage/drafts.h"
 
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,6 +57,40 @@ bool RemoveIfStale(int folder, const char* name) {
     return isRemoved;
 }
 
+enum class Hold { Ours, Cleared, Others, Failed };
+
+/// A clearing holds a draft for as long as it takes to look at it and remove it; a longer hold is another's.
+constexpr auto LongestClearing = std::chrono::milliseconds(10);
+/// Drafts that clearings may take before the writer gives up.
+constexpr int MostClearings = 100;
+
+bool IsStillNamed(int file, const fs::path& draft) {
+    struct stat held {
+    }, named{};
+    return ::fstat(file, &held) == 0 && ::lstat(draft.c_str(), &named) == 0 && IsSameFile(held, named);
+}
+
+/// Where the file system cannot lock, the draft is written all the same, unheld. A failure is left in `errno`.
+Hold TakeHold(int file, const fs::path& draft) {
+    const auto giveUp = std::chrono::steady_clock::now() + LongestClearing;
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        if (failure == ENOLCK || failure == EOPNOTSUPP || failure == ENOSYS) return Hold::Ours;
+        if (failure == EINTR) continue;
+        if (failure != EWOULDBLOCK) return Hold::Failed;
+        if (std::chrono::steady_clock::now() >= giveUp) return Hold::Others;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A clearing that held it first may have removed it.
+    return IsStillNamed(file, draft) ? Hold::Ours : Hold::Cleared;
+}
+
+/// Removes the draft unless a clearing did, and closes it.
+void GiveUp(int file, const fs::path& draft) {
+    if (IsStillNamed(file, draft)) ::unlink(draft.c_str());
+    ::close(file);
+}
+
 }
 
 std::string DraftName(std::string_view prefix) {
@@ -66,30 +102,37 @@ bool IsDraftName(std::string_view name, std::string_view prefix) {
     return name.starts_with(prefix) && name.ends_with(Extension) && IsGuid(name.substr(prefix.size(), GuidLength));
 }
 
-DraftLock::DraftLock(const fs::path& draft) {
-    const int file = ::open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0 && errno == ENOENT) return;
-    if (file < 0) throw std::system_error(errno, std::generic_category(), draft.string());
-
-    int locked = 0;
-    do {
-        locked = ::flock(file, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    const int failure = errno;
-    struct stat held {
-    }, named{};
-    const bool isThere =
-        locked == 0 && ::fstat(file, &held) == 0 && ::lstat(draft.c_str(), &named) == 0 && IsSameFile(held, named);
-    if (isThere) {
-        descriptor = file;
+DraftLock::DraftLock(const std::function<fs::path()>& name) {
+    const auto fail = [&](int file, int failure) {
+        GiveUp(file, path);
+        throw std::system_error(failure, std::generic_category(), path.string());
+    };
+    // A clearing that takes the draft for stale in the moment before it is held wins a race of microseconds, which
+    // the writer may lose again and again on a busy machine.
+    int cleared = 0;
+    int taken = 0;
+    while (cleared < MostClearings && taken < MostTries) {
+        path = name();
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
+        const Hold held = TakeHold(file, path);
+        if (held == Hold::Failed) fail(file, errno);
+        if (held != Hold::Ours) {
+            GiveUp(file, path);
+            ++(held == Hold::Cleared ? cleared : taken);
+            continue;
+        }
+        hold = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
+        if (hold < 0) fail(file, errno);
+        writer = file;
         return;
     }
-    ::close(file);
-    if (locked != 0) throw std::system_error(failure, std::generic_category(), draft.string());
+    throw std::system_error(EWOULDBLOCK, std::generic_category(), path.string());
 }
 
 DraftLock::~DraftLock() {
-    if (descriptor >= 0) ::close(descriptor);
+    if (writer >= 0) ::close(writer);
+    if (hold >= 0) ::close(hold);
 }
 
 std::size_t RemoveStaleDrafts(const fs::path& folder, std::string_view prefix) {

@@ -126,21 +126,19 @@ std::string ReadRegularFile(const fs::path& path, std::size_t limit) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
-    fs::path draft;
-    std::optional<OpenFile> file;
-    std::optional<DraftLock> lock;
-    do {
-        draft = path.parent_path() / DraftName(DraftPrefix(path));
-        const int made = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        file.emplace(path, OpenFile::Opened{made});
-        lock.emplace(draft);
-    } while (!lock->IsHeld());
+    std::optional<DraftLock> draft;
     try {
-        file->WriteAll(bytes);
-        file->Sync();
-        if (::rename(draft.c_str(), path.c_str()) != 0) ThrowSystemError(path);
+        draft.emplace([&] { return path.parent_path() / DraftName(DraftPrefix(path)); });
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), path.string());
+    }
+    try {
+        const OpenFile file(path, OpenFile::Opened{draft->TakeWriter()});
+        file.WriteAll(bytes);
+        file.Sync();
+        if (::rename(draft->Path().c_str(), path.c_str()) != 0) ThrowSystemError(path);
     } catch (...) {
-        ::unlink(draft.c_str());
+        ::unlink(draft->Path().c_str());
         throw;
     }
     // The rename itself is on the disk only once its folder is. The file is in place all the same where the folder

@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +30,19 @@ const char* AccountHome(std::vector<char>& buffer) {
     return found->pw_dir;
 }
 
+/// A write past the file size limit, such as `ulimit -f` sets, then fails with EFBIG, and a failed save keeps the old
+/// file, where the signal would end the game. A handler, unlike an ignored signal, is not handed to the programs that
+/// the game starts.
+void SurviveFileSizeLimit() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction surviving {};
+    surviving.sa_handler = [](int) {};
+    sigemptyset(&surviving.sa_mask);
+    surviving.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &surviving, nullptr);
+}
+
 }
 
 fs::path Storage::UserHome() {
@@ -41,6 +55,7 @@ fs::path Storage::UserHome() {
 }
 
 Storage::Storage() {
+    SurviveFileSizeLimit();
     World::Current().focusLost.Add([this] { preferences.Flush(); });
 }
 

@@ -11,12 +11,14 @@
 
 #include "engine/storage/drafts.h"
 #include "engine/storage/files.h"
+#include "tests/engine/storage/refused_calls.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class DraftsTest : public testing::Test {
 protected:
@@ -38,22 +40,18 @@ protected:
 TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
     const std::string stale = DraftName("preferences.json.");
     const std::string held = DraftName("preferences.json.");
-    constexpr std::size_t guid = std::string_view("preferences.json.").size();
-    std::string upperCase = DraftName("preferences.json.");
-    std::transform(upperCase.begin() + guid, upperCase.end() - 4, upperCase.begin() + guid, ::toupper);
+    // Upper-case hex digits, and a variant digit that has no case.
+    const std::string upperCase = "preferences.json.0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D.tmp";
+    ASSERT_TRUE(IsDraftName("preferences.json.0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d.tmp", "preferences.json."));
     const std::string linked = DraftName("preferences.json.");
     const std::string folderName = DraftName("preferences.json.");
     const std::string pipe = DraftName("preferences.json.");
     std::string notVersion4 = DraftName("preferences.json.");
-    notVersion4[guid + 14] = '1';
+    notVersion4[std::string_view("preferences.json.").size() + 14] = '1';
 
-    const std::vector<std::string> kept{"preferences.json.new-backup",
-                                        "preferences.json.new-a1B2c3",
-                                        upperCase,
-                                        notVersion4,
-                                        DraftName(""),
-                                        DraftName("other.json."),
-                                        held};
+    const std::vector<std::string> kept{
+        "preferences.json.new-backup", "preferences.json.new-a1B2c3", upperCase, notVersion4, DraftName(""),
+        DraftName("other.json.")};
     for (const std::string& name : kept) Make(name);
     Make(stale);
     // Another player's, on a home that two share: only root can give one away.
@@ -67,11 +65,12 @@ TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
     ASSERT_EQ(mkfifo((folder.Path() / pipe).c_str(), 0600), 0);
 
     {
-        const DraftLock lock(folder.Path() / held);
-        ASSERT_TRUE(lock.IsHeld());
+        DraftLock lock([&] { return folder.Path() / held; });
+        ::close(lock.TakeWriter());  // The hold outlasts the writer's descriptor.
         EXPECT_EQ(RemoveStaleDrafts(folder.Path(), "preferences.json."), 1u);
         EXPECT_FALSE(fs::exists(folder.Path() / stale));
         for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+        EXPECT_TRUE(fs::exists(folder.Path() / held));
         EXPECT_TRUE(fs::is_symlink(folder.Path() / linked));
         EXPECT_TRUE(fs::is_directory(folder.Path() / folderName));
         EXPECT_TRUE(fs::is_fifo(folder.Path() / pipe));
@@ -83,16 +82,44 @@ TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
     EXPECT_EQ(RemoveStaleDrafts(folder.Path() / "missing", ""), 0u);
 }
 
-TEST_F(DraftsTest, AWriterFindsOutThatItsDraftWasClearedBeforeItHeldIt) {
-    const fs::path draft = Make(DraftName(""));
-    RemoveStaleDrafts(folder.Path(), "");
-    EXPECT_FALSE(DraftLock(draft).IsHeld());
+TEST_F(DraftsTest, AWriterGivesUpADraftThatAnotherHoldsAndNeverWaitsForIt) {
+    std::vector<fs::path> names;
+    const auto next = [&] { return names.emplace_back(folder.Path() / DraftName("")); };
+    {
+        const test::RefusedCalls refused({.heldDrafts = DraftLock::MostTries - 1});
+        const DraftLock lock(next);
+        ASSERT_EQ(names.size(), std::size_t{DraftLock::MostTries});
+        EXPECT_THAT(Names(), ElementsAre(lock.Path().filename())) << "The drafts given up are removed.";
+        EXPECT_EQ(RemoveStaleDrafts(folder.Path(), ""), 0u);
+        fs::remove(lock.Path());
+    }
+    names.clear();
+    try {
+        const test::RefusedCalls refused({.heldDrafts = DraftLock::MostTries});
+        const DraftLock lock(next);
+        ADD_FAILURE() << "A draft that another holds at every try is written.";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::resource_unavailable_try_again);
+    }
+    EXPECT_EQ(names.size(), std::size_t{DraftLock::MostTries});
+    EXPECT_THAT(Names(), IsEmpty());
+}
 
-    const fs::path again = Make(DraftName(""));
-    const DraftLock lock(again);
-    EXPECT_TRUE(lock.IsHeld());
-    RemoveStaleDrafts(folder.Path(), "");
-    EXPECT_TRUE(fs::exists(again));
+TEST_F(DraftsTest, WhereTheFileSystemCannotLockDraftsAreWrittenUnheldAndLeftByAClearing) {
+    for (const int failure : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        SCOPED_TRACE(failure);
+        const test::RefusedCalls refused({.flock = failure});
+        ReplaceFile(file, "saved");
+        EXPECT_EQ(ReadFile(file), "saved");
+        EXPECT_THAT(Names(), ElementsAre("preferences.json"));
+        const fs::path left = Make(DraftName("preferences.json."));
+        EXPECT_EQ(RemoveStaleDrafts(folder.Path(), "preferences.json."), 0u) << "Nothing tells it from a held one.";
+        fs::remove(left);
+    }
+    const test::RefusedCalls refused({.flock = ENOMEM});
+    EXPECT_THROW(ReplaceFile(file, "lost"), std::system_error);
+    EXPECT_THAT(Names(), ElementsAre("preferences.json")) << "A draft whose lock fails is removed.";
+    EXPECT_EQ(ReadFile(file), "saved");
 }
 
 TEST_F(DraftsTest, SavesDoNotFailWhileAnotherProcessClearsDraftsOverAndOver) {
@@ -122,8 +149,7 @@ TEST_F(DraftsTest, ADraftThatAKilledWriterHeldIsClearedOnceItIsGone) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        const fs::path draft = Make(DraftName(""));
-        const DraftLock lock(draft);
+        const DraftLock lock([&] { return folder.Path() / DraftName(""); });
         close(ready[1]);
         for (;;) pause();
     }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
 #include "tests/engine/storage/refused_calls.h"
 #include "tests/support/world_test.h"
@@ -29,6 +30,12 @@ using testing::Le;
 class PreferencesTest : public test::WorldTest {
 protected:
     std::filesystem::path File() const { return Home() / "preferences.json"; }
+
+    std::set<std::string> HomeNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Home())) names.insert(entry.path().filename());
+        return names;
+    }
 
     /// As the file holds it now.
     int Stored(std::string_view key) const {
@@ -337,25 +344,67 @@ TEST_F(PreferencesTest, AFolderWhereTheDraftUsedToBeDoesNotStopSaving) {
     EXPECT_EQ(Preferences().GetInt("Level"), 2);
 }
 
-TEST_F(PreferencesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
+TEST_F(PreferencesTest, AWriteOverTheFileSizeLimitFailsAndLeavesTheOldFileWhole) {
     Preferences().SetInt("Level", 1);
     Preferences().Flush();
     const std::string before = ReadFile(File());
 
+    // As under `ulimit -f`, which would end the game with its signal.
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     Preferences().SetString("Long", std::string(5000, 'x'));
-    Preferences().Flush();
+    RunSeconds(4);
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("File too large"))));
     EXPECT_EQ(ReadFile(File()), before);
-    EXPECT_FALSE(std::filesystem::exists(File().string() + ".new"));
-    Restart();
-    EXPECT_TRUE(Preferences().HasKey("Long"));
+    EXPECT_THAT(HomeNames(), ElementsAre("data", "preferences.json"));
+    RunSeconds(5);
+    EXPECT_THAT(ReadFile(File()), HasSubstr("Long")) << "A later try saves it.";
+}
+
+TEST_F(PreferencesTest, AreSavedWhereTheKernelHasNoGetrandomOrTheFileSystemCannotLock) {
+    const struct {
+        std::string what;
+        test::RefusedCalls::Refusals refusals;
+    } machines[]{
+        {"an old kernel", {.getrandom = ENOSYS}},
+        {"NFS without its lock service", {.flock = ENOLCK}},
+        {"a file system without locks", {.flock = EOPNOTSUPP}},
+        {"no flock at all", {.flock = ENOSYS}},
+        {"another process that holds the first drafts", {.heldDrafts = DraftLock::MostTries - 1}},
+    };
+    for (const auto& [what, refusals] : machines) {
+        SCOPED_TRACE(what);
+        const test::RefusedCalls refused(refusals);
+        Preferences().SetString("Machine", what);
+        RunSeconds(2);
+        EXPECT_THAT(ReadFile(File()), HasSubstr(what));
+        EXPECT_THAT(HomeNames(), ElementsAre("data", "preferences.json"));
+    }
+
+    const test::RefusedCalls refused({.getrandom = EPERM});
+    Preferences().SetString("Machine", "a filter that refuses getrandom");
+    RunSeconds(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("not permitted"))))
+        << "Only a missing call is stood in for.";
+}
+
+TEST_F(PreferencesTest, ASaveWhoseDraftsAnotherProcessHoldsFailsOnceAndIsTriedAgain) {
+    Preferences().SetInt("Level", 1);
+    Preferences().Flush();
+    {
+        const test::RefusedCalls refused({.heldDrafts = 1000});
+        Preferences().SetInt("Level", 2);
+        RunSeconds(2);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr(File().string() + ":"))));
+        EXPECT_EQ(Stored("Level"), 1);
+        EXPECT_THAT(HomeNames(), ElementsAre("data", "preferences.json")) << "Each draft given up is removed.";
+    }
+    RunSeconds(3);
+    EXPECT_EQ(Stored("Level"), 2);
 }
 
 TEST_F(PreferencesTest, ASaveThatKeepsFailingIsLoggedOnceForEachCauseAndKeepsBeingTried) {
