@@ -94,7 +94,7 @@ void FileCacheManager::MakeRoom() {
     const std::set<fs::directory_entry> entries(fs::directory_iterator(cacheDirectory, error), {});
     for (const fs::directory_entry& entry : entries) Sweep(entry);
     // The downloads that have begun count the folder's files anew.
-    Tools::FolderBudgetOf(cacheDirectory, Tools::MediaFolderBound);
+    Tools::RecountFolderBudget(cacheDirectory);
 }
 
 void FileCacheManager::Sweep(const fs::directory_entry& entry) const {
