@@ -54,7 +54,7 @@ protected:
             halves.pixels[4 * i + (i % Size.x < Size.x / 2 ? 0 : 2)] = 255;
             halves.pixels[4 * i + 3] = 255;
         }
-        const auto file = Home() / "halves.png";
+        auto file = Home() / "halves.png";
         std::filesystem::create_directories(Home());
         SavePng(halves, file);
         return file;
