@@ -1,8 +1,10 @@
 #include "remote/campaigns/file_cache_manager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/net/http_transfer.h"
 #include "engine/storage/drafts.h"
 #include "engine/storage/storage.h"
@@ -19,6 +21,22 @@ namespace fs = std::filesystem;
 /// Pictures of campaigns downloading at once, of every visit: a list of 2,000 opens no more connections and files
 /// than this, and waits behind no other caller's transfers.
 constexpr std::size_t PicturesAtOnce = 8;
+
+/// The pictures being fetched, by the paths that they will have, for every manager of the world: a visit that asks for
+/// a picture that an earlier visit is still fetching waits for that download instead of making another.
+struct PicturesUnderWay {
+    std::map<std::string, engine::Task<std::string>> downloads;
+};
+
+bool WasCancelled(const engine::Task<std::string>& download) {
+    try {
+        download.Result();
+    } catch (const engine::CancelledError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 
 std::string NormalizePath(const fs::path& path) {
     std::string normal = fs::absolute(path).lexically_normal();
@@ -64,6 +82,23 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
     std::error_code unknown;
     if (!isUsable || fs::exists(localPath, unknown) || unknown) co_return localPath.string();
 
+    auto& underWay = engine::Use<PicturesUnderWay>().downloads;
+    const std::string key = localPath.string();
+    for (auto earlier = underWay.find(key); earlier != underWay.end(); earlier = underWay.find(key)) {
+        // One that ended before this request was made is no answer to it.
+        if (earlier->second.IsDone()) {
+            underWay.erase(earlier);
+            break;
+        }
+        const engine::Task<std::string> download = earlier->second;
+        while (!download.IsDone()) {
+            cancellationToken.ThrowIfCancelled();
+            co_await engine::NextFrame();
+        }
+        // A download that its own visit gave up is made again, by the first of those that waited for it.
+        if (!WasCancelled(download)) co_return download.Result();
+    }
+
     // The server's name is never used, not even on the way: it could be that of another URL's file.
     const auto download = Core::NetworkClient::Create(url)
                               .WithDownloadPath(cacheDirectory)
@@ -72,7 +107,17 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
                               // NOLINTNEXTLINE(performance-no-automatic-move): a capture cannot be moved from
                               .WithFileNamer([name](const std::string&) { return name; })
                               .DownloadAsync({}, cancellationToken);
-    co_return co_await download;
+    underWay.insert_or_assign(key, download);
+    std::exception_ptr failure;
+    std::string path;
+    try {
+        path = co_await download;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (const auto done = underWay.find(key); done != underWay.end() && done->second.IsDone()) underWay.erase(done);
+    if (failure) std::rethrow_exception(failure);
+    co_return path;
 }
 
 void FileCacheManager::PurgeUnusedFiles() {

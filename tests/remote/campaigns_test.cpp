@@ -7,6 +7,7 @@
 #include "remote/campaigns/config_manager.h"
 #include "remote/campaigns/hash_utility.h"
 #include "remote/campaigns/message_modules.h"
+#include "remote/http/network_client.h"
 #include "remote/registration.h"
 #include "tests/http/http_test.h"
 
@@ -254,6 +255,34 @@ TEST_F(CampaignsTest, APurgeSparesTheDownloadsOfOtherManagersWhichLeaveWhatEnded
     EXPECT_EQ(engine::ReadFile(Await(slow)), "SS");
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_THAT(DataFiles(), UnorderedElementsAre(Pair(_, "Q"), Pair(_, "SS")));
+}
+
+TEST_F(CampaignsTest, APictureThatAnEarlierVisitIsFetchingIsFetchedOnceForBoth) {
+    const std::string bad = server.Serve("/bad.png", {.status = 500, .delay = std::chrono::milliseconds(300)});
+    const auto earlier = cache->GetOrDownloadFileAsync(bad);
+    FileCacheManager later;
+    const auto failing = later.GetOrDownloadFileAsync(bad);
+    for (const auto* download : {&earlier, &failing}) {
+        EXPECT_THAT([&] { Await(*download); },
+                    ThrowsMessage<Core::NetworkError>(StrEq("Download failed: HTTP status 500")));
+    }
+    EXPECT_THAT(server.Requests("/bad.png"), SizeIs(1));
+
+    // An earlier visit that is left gives its download up, and one of those that waited for it makes it again.
+    const std::string slow = server.Serve("/slow.png", {.body = "SS", .delivery = Delivery::Stalled});
+    engine::CancellationSource leaving;
+    const auto left = cache->GetOrDownloadFileAsync(slow, leaving.Token());
+    RunUntil([&] { return server.Requests("/slow.png").size() == 1; });
+    const auto first = later.GetOrDownloadFileAsync(slow);
+    const auto second = later.GetOrDownloadFileAsync(slow);
+    RunFrames(3);
+    leaving.Cancel();
+    EXPECT_THROW(Await(left), engine::CancelledError);
+    RunUntil([&] { return server.Requests("/slow.png").size() == 2; });
+    server.Release();
+    EXPECT_EQ(engine::ReadFile(Await(first)), "SS");
+    EXPECT_EQ(Await(second), Await(first));
+    EXPECT_THAT(server.Requests("/slow.png"), SizeIs(2));
 }
 
 TEST_F(CampaignsTest, AnAnswerThatNobodyIsLeftToShowStaysNew) {
