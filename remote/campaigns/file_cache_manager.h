@@ -15,8 +15,9 @@ public:
     /// Says in an error if the folder cannot be made or listed. Its requests then yield paths where no file is.
     FileCacheManager();
 
-    /// Yields the local path, which is empty for an empty URL. The download may outlive the manager. The folder keeps
-    /// within `MediaFolderBound`: a file that would pass it is not kept, and its download fails.
+    /// Yields the local path, which is empty for an empty URL. The download may outlive the manager, and a request of
+    /// another manager for the same file waits for it. The folder keeps within `MediaFolderBound`: a file that would
+    /// pass it is not kept, and its download fails.
     engine::Task<std::string> GetOrDownloadFileAsync(std::string url, engine::CancellationToken cancellationToken = {});
 
     /// Deletes every file that was not requested through this manager since its last purge. Skipped, with an error,

@@ -7,10 +7,8 @@
 namespace engine {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 using Transfers = std::vector<std::unique_ptr<HttpTransfer>>;
 
