@@ -135,8 +135,12 @@ void FileCacheManager::PurgeUnusedFiles() {
 
 void FileCacheManager::MakeRoom() {
     if (!isUsable || Tools::FilesBytes(cacheDirectory) + engine::LongestDownload <= Tools::MediaFolderBound) return;
-    std::error_code error;
-    const std::set<fs::directory_entry> entries(fs::directory_iterator(cacheDirectory, error), {});
+    std::set<fs::directory_entry> entries;
+    try {
+        entries.insert(fs::directory_iterator(cacheDirectory), {});
+    } catch (const fs::filesystem_error& failure) {
+        return ReportUnusable(failure.code().message());
+    }
     for (const fs::directory_entry& entry : entries) Sweep(entry);
     // The downloads that have begun count the folder's files anew.
     Tools::RecountFolderBudget(cacheDirectory);
