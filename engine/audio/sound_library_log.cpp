@@ -22,10 +22,9 @@ struct Gathering {
     std::mutex mutex;
     std::optional<std::thread::id> thread;  ///< The one whose lines are gathered, while a log lives.
     std::vector<std::string> alsaLines;
-    bool hasAlsaSpoken = false;        ///< On that thread, since the log was made.
-    int openAlFile = -1;               ///< Read from where it was last read; -1 where OpenAL writes elsewhere.
-    std::string unfinished;            ///< The start of a line that OpenAL is still writing.
-    bool isFileInEnvironment = false;  ///< Put there by us, until OpenAL has read it.
+    bool hasAlsaSpoken = false;  ///< On that thread, since the log was made.
+    int openAlFile = -1;         ///< Read from where it was last read; -1 where OpenAL writes elsewhere.
+    std::string unfinished;      ///< The start of a line that OpenAL is still writing.
 };
 
 Gathering& Shared() {
@@ -86,7 +85,6 @@ void SoundLibraryLog::TakeOpenAlLog() {
         return;
     }
     gathering.openAlFile = file;
-    gathering.isFileInEnvironment = true;
 }
 
 SoundLibraryLog::SoundLibraryLog() {
@@ -104,9 +102,6 @@ SoundLibraryLog::~SoundLibraryLog() {
         Shared().thread.reset();
     }
     for (const std::string& line : Take()) LogDetail("{}", line);
-    // OpenAL has read its settings by now. A program that the game starts, such as the browser, would find the name
-    // of a file that it does not have.
-    if (std::exchange(Shared().isFileInEnvironment, false)) unsetenv("ALSOFT_LOGFILE");
 }
 
 std::vector<std::string> SoundLibraryLog::Take() {

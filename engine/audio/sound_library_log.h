@@ -15,8 +15,9 @@ class SoundLibraryLog {
 public:
     /// Before any thread starts, as setting the environment needs, and so before the first call into OpenAL, which
     /// reads its settings then: where the user has chosen neither OpenAL's log file nor its level, OpenAL writes into a
-    /// file of ours that has no name, which cannot outlive the game. The first log to end takes the setting out of the
-    /// environment again.
+    /// file of ours that has no name, which cannot outlive the game. The setting stays, since threads read the
+    /// environment from then on; it names the file by /proc/self/fd, which the programs that the game starts are not
+    /// handed.
     static void TakeOpenAlLog();
 
     SoundLibraryLog();

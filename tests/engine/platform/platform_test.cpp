@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/platform/bitmap.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/urls.h"
@@ -196,6 +200,39 @@ TEST_F(PlatformTest, OnlyWebAndStoreLinksOpen) {
     for (const std::string& url : bad) OpenUrl(url);
     EXPECT_EQ(OpenedUrls(), good);
     EXPECT_EQ(TakeWarnings().size(), bad.size());
+}
+
+TEST_F(PlatformTest, ALinkIsHandedWholeToTheSystemWithoutTheGamesOwnFilesInTheEnvironment) {
+    namespace fs = std::filesystem;
+    const fs::path bin = Home() / "bin";
+    fs::create_directories(bin);
+    const fs::path asked = Home() / "asked";
+    // The system's own is never reached: the path holds only this one.
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >" << (Home() / "partial")
+                                    << "\n/usr/bin/env >>" << (Home() / "partial") << "\n/bin/mv "
+                                    << (Home() / "partial") << ' ' << asked << '\n';
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    setenv("ALSOFT_LOGFILE", "/proc/self/fd/9", 1);
+    setenv("TOLMARK_KEPT", "kept", 1);
+
+    LetSystemOpenUrls();
+    const std::string url = "https://example.com/a?b=c&d=$(e) f";
+    OpenUrl(url);
+    for (int wait = 0; wait < 1000 && !fs::exists(asked); ++wait) usleep(10'000);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    const std::string seen = ReadFile(asked);
+    EXPECT_THAT(seen, testing::StartsWith("1\n" + url + "\n"));
+    EXPECT_THAT(seen, testing::HasSubstr("\nTOLMARK_KEPT=kept\n"));
+    EXPECT_THAT(seen, testing::Not(testing::HasSubstr("ALSOFT_LOGFILE")));
+
+    fs::remove(bin / "xdg-open");
+    OpenUrl(url);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("No such file")));
+    setenv("PATH", path.c_str(), 1);
+    unsetenv("ALSOFT_LOGFILE");
+    unsetenv("TOLMARK_KEPT");
 }
 
 TEST_F(PlatformTest, TheDevicesNamesAreKnownAndTheSameInTheNextRun) {
