@@ -66,9 +66,9 @@ TEST(DownloadName, ReplacesWhatShowsNothing) {
     for (const char* kept : {" ", "~", "\u00A0", "\u202F", "\u2070", "\uFFFC", "\U000E1000"}) {
         EXPECT_EQ(SanitizeFileName(std::string("a") + kept + "b.png"), std::string("a") + kept + "b.png") << kept;
     }
-    // The joiners and the variation selectors change the letters beside them.
-    for (const char* name :
-         {"\u2764\uFE0F.png", "\u845B\U000E0100.png", "\u0645\u06CC\u200C\u0631\u0648\u0645.png", "a\u200Db.png"}) {
+    // The joiners and the variation selectors change the letters beside them: both ends of each range.
+    for (const char* name : {"\u0645\u06CC\u200C\u0631\u0648\u0645.png", "a\u200Db.png", "\u2764\uFE00.png",
+                             "\u2764\uFE0F.png", "\u845B\U000E0100.png", "\u845B\U000E01EF.png"}) {
         EXPECT_EQ(SanitizeFileName(name), name);
     }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Usage: homes.sh [EMULATOR...] PLAYTEST
 # The game starts on defaults, with one line for each thing that it cannot use, from homes that a player may end up
-# with: damaged files, a pipe or a device or a folder where a file belongs, a home where nothing can be written, and
-# one that its player may write but not list.
+# with: damaged files, an entry nested deeper than a stack reaches, a pipe or a device or a folder where a file belongs,
+# a file size limit below a save, a home where nothing can be written, and one that its player may write but not list.
 set -euo pipefail
 
 playtest=("$@")
@@ -56,6 +56,26 @@ play "wait 0.5" "set LanguageSwitch.languageIndex 1" "wait 2"
 [[ $(count "^Error: ") == 0 ]] || fail "the save failed: $(grep '^Error: ' "$root/log")"
 play "wait 0.5" "pref Language"
 [[ $(tail -1 "$root/answers") == 1 ]] || fail "the language chosen is lost"
+
+# An entry nested deeper than a stack reaches, beside the player's choice: one short warning, and the choice is kept.
+fresh_home
+echo "{\"Language\": 1, \"Deep\": $(printf '[%.0s' {1..70000})1$(printf ']%.0s' {1..70000})}" >"$home/preferences.json"
+play "wait 0.5" "pref Language"
+[[ $(tail -1 "$root/answers") == 1 ]] || fail "the language chosen is lost beside a deep entry"
+[[ $(count "^Warning: The preference Deep ") == 1 && $(wc -c <"$root/log") -lt 2000 ]] ||
+    fail "not one short warning for a deep entry"
+
+# A file size limit that the save passes: one error, the old file whole, and no draft left.
+fresh_home
+echo "{\"Filler\": \"$(printf 'x%.0s' {1..6000})\", \"Language\": 1}" >"$home/preferences.json"
+cp "$home/preferences.json" "$root/before"
+(
+    ulimit -f 4
+    play "wait 0.5" "set LanguageSwitch.languageIndex 0" "wait 2"
+)
+[[ $(count "^Error: ") == 1 && $(count "File too large") == 1 ]] || fail "not one error for a file size limit"
+cmp -s "$home/preferences.json" "$root/before" || fail "the file is not whole after a save past the file size limit"
+[[ $(find "$home" -name '*.tmp' | wc -l) == 0 ]] || fail "a draft is left by a save past the file size limit"
 
 # A home where nothing can be written: at most two save errors in a minute of play.
 fresh_home

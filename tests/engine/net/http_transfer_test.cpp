@@ -26,6 +26,16 @@ protected:
         return transfer;
     }
 
+    /// Descriptors of this process that lead to the file, removed or not.
+    std::size_t OpenCopies() const {
+        std::size_t copies = 0;
+        for (const auto& opened : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code gone;
+            copies += std::filesystem::read_symlink(opened, gone).string().starts_with(file.string());
+        }
+        return copies;
+    }
+
     const std::filesystem::path file = Home() / "data/body";
 };
 
@@ -65,7 +75,9 @@ TEST_F(HttpTransferTest, RefusesBadRequestsWithoutSendingOrRepeatingThem) {
 
 TEST_F(HttpTransferTest, EveryBreakdownEndsWithItsErrorAndNoFile) {
     for (const auto& [answer, error] : Breakdowns("/file")) {
-        EXPECT_EQ(Run({.url = server.Serve("/file", answer), .file = file})->Error(), error);
+        const auto failed = Run({.url = server.Serve("/file", answer), .file = file});
+        EXPECT_EQ(failed->Error(), error);
+        EXPECT_EQ(OpenCopies(), 0u) << "A failed transfer gives back its removed file at once.";
     }
     EXPECT_EQ(Run({server.Serve("/huge", {std::string(17 << 20, 'x')})})->Error(), "The answer is too long");
     for (const auto delivery : {test::Answer::Delivery::Repeated, test::Answer::Delivery::Endless}) {

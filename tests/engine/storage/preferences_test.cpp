@@ -203,6 +203,14 @@ TEST_F(PreferencesTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndOth
     EXPECT_EQ(Preferences().GetInt("Level"), 2) << "It takes no more room than before.";
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged"));
 
+    // What an entry took is free again once it goes.
+    Preferences().DeleteKey("Cache");
+    Preferences().SetString("Other", fitting);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    Restart();
+    EXPECT_EQ(Preferences().GetString("Other"), fitting);
+    EXPECT_FALSE(Preferences().HasKey("Cache"));
+
     // Written by another hand without spaces, and too large once written out with them.
     std::string compact = R"({"Level":1,"a":1,"b":1,"c":1,"d":1,"Filler":")";
     compact += std::string(PreferenceStore::MaxFileSize - compact.size() - 2, 'x') + R"("})";
@@ -323,6 +331,7 @@ TEST_F(PreferencesTest, TheHomeIsTheSameFromEveryFolderAndNoneIsMadeInThem) {
     }
 
     const test::RefusedCalls refused({.isAccountUnknown = true});
+    world.emplace(1);  // Never opened on a home, whose data folder would stay.
     fs::current_path(Home() / "a");
     Use<Storage>().Open(Storage::UserHome());
     fs::current_path(started);
