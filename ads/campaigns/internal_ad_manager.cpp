@@ -21,11 +21,14 @@ std::unique_ptr<engine::Texture> LoadPicture(const std::string& path) {
         }
         std::unique_ptr<engine::Texture> picture;
         // A file from before downloads had their limit is not read whole.
-        if (std::filesystem::file_size(path) <= engine::LongestDownload) {
-            picture = engine::Texture::Load(path);
+        const bool isTooLarge = std::filesystem::file_size(path) > engine::LongestDownload;
+        if (!isTooLarge) picture = engine::Texture::Load(path);
+        if (isTooLarge) {
+            engine::LogError("[InternalAdManager] Image file is larger than a download may be: {}", path);
+        } else if (!picture) {
+            engine::LogError("[InternalAdManager] Failed to parse image file.");
         }
         if (!picture) {
-            engine::LogError("[InternalAdManager] Failed to parse image file.");
             // Or a proxy's page, once saved under the picture's name, would stand in for it at every visit.
             std::error_code ignored;
             std::filesystem::remove(path, ignored);

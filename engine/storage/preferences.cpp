@@ -18,9 +18,6 @@ std::string Dumped(const json& value, int indent = -1) {
     return value.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
-/// Bytes of the file that holds no entry: "{}" and the line's end.
-constexpr std::size_t EmptyFileSize = 3;
-
 /// Warnings for the entries of one file that are dropped as it is read; one more line counts the rest.
 constexpr std::size_t MostDropsTold = 5;
 

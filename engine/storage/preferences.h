@@ -49,6 +49,9 @@ public:
 private:
     using Entries = std::map<std::string, Entry, std::less<>>;
 
+    /// Bytes of the file that holds no entry: "{}" and the line's end.
+    static constexpr std::size_t EmptyFileSize = 3;
+
     void Set(std::string_view key, Entry value);
     void Erase(Entries::const_iterator entry);
     void Read();
@@ -58,7 +61,7 @@ private:
 
     std::string path;  ///< Empty where nothing is to be saved.
     Entries entries;
-    std::size_t fileSize = 0;  ///< Bytes of the file that `Flush` writes.
+    std::size_t fileSize = EmptyFileSize;  ///< Bytes of the file that `Flush` writes.
     bool hasChanges = false;
     std::string lastFailure;  ///< Of the last save, if it failed.
 };

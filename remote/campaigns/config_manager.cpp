@@ -76,8 +76,9 @@ std::size_t StoredSize(const std::string& text) {
 
 /// What remembering a campaign takes: its hash's entry, and its place in the module's list of known ids.
 std::size_t StateSize(const std::string& hashKey, const std::string& id) {
-    constexpr std::size_t EntrySyntax = 8;  // indent, colon, comma and line break
+    constexpr std::size_t EntrySyntax = 6;  // indent, colon and space, comma and line break
     constexpr std::size_t HashSize = 34;    // 32 digits and their quotes
+    // In the list, the id takes its text without the quotes, and a comma.
     return StoredSize(hashKey) + HashSize + EntrySyntax + StoredSize(id) - 1;
 }
 

@@ -193,7 +193,8 @@ TEST_F(CampaignPopupsTest, APictureKeptWholeFromBeforeDownloadsHadTheirLimitIsFe
 
     Visit();
     EXPECT_FALSE(First<NativeMessageUIRef>().icon->Enabled());
-    EXPECT_THAT(TakeErrors(), ElementsAre("[InternalAdManager] Failed to parse image file."));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[InternalAdManager] Image file is larger than a download may be: " + cached.string()));
     Visit();
     EXPECT_TRUE(First<NativeMessageUIRef>().icon->Enabled());
     EXPECT_EQ(engine::ReadFile(cached), Fixture("images/red_blue.png"));
