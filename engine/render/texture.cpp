@@ -48,7 +48,7 @@ std::span<const std::uint8_t> Texture::Pixels() const {
     try {
         std::optional<Bitmap> again = ReadImage(file, longestSide);
         if (again && again->size == size) return pixels = std::move(again->pixels);
-        LogWarning("The picture {} has changed since it was read, and is left out.", file.string());
+        LogWarning("The picture {} has another size than when it was read, and is left out.", file.string());
     } catch (const std::system_error& failure) {
         LogWarning("The picture {} cannot be read again, and is left out: {}", file.string(), failure.what());
     }

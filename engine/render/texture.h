@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -42,8 +41,8 @@ public:
     glm::ivec2 Size() const { return size; }
     PixelFormat Format() const { return format; }
     bool IsStill() const { return isStill; }
-    /// Reads the file again if the renderer has let them go; a picture whose file is gone or changed is transparent
-    /// then.
+    /// Reads the file again if the renderer has let them go; a picture whose file is gone, or now holds a picture of
+    /// another size, is transparent then.
     std::span<const std::uint8_t> Pixels() const;
     /// Bytes of pixels that it holds itself, beside the device's copy; none once the renderer has let them go.
     std::size_t HeldBytes() const { return pixels.capacity(); }

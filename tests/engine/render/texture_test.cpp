@@ -84,11 +84,17 @@ TEST_F(PictureTest, APictureFromAFileIsShrunkToTheScreenAndThenHeldOnlyByTheDevi
     EXPECT_EQ(Draw(), std::pair(Red, Blue));
     EXPECT_EQ(texture->HeldBytes(), 0u);
 
+    // A file that no longer gives the picture leaves it out, whatever became of it.
+    SavePng({{4, 4}, std::vector<std::uint8_t>(64, 255)}, file);
+    Open();
+    EXPECT_EQ(Draw(), std::pair(Black, Black));
     std::filesystem::remove(file);
     Open();
     EXPECT_EQ(Draw(), std::pair(Black, Black));
     EXPECT_THAT(TakeWarnings(),
-                testing::ElementsAre(testing::StartsWith("The picture " + file.string() + " cannot be read again")));
+                testing::ElementsAre(
+                    "The picture " + file.string() + " has another size than when it was read, and is left out.",
+                    testing::StartsWith("The picture " + file.string() + " cannot be read again")));
 }
 
 TEST_F(PictureTest, APictureThatIsWrittenKeepsItsPixels) {
