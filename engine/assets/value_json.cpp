@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/scene_event.h"
 
@@ -212,8 +213,9 @@ Json ParseJson(std::string_view text, const JsonPlace& place) {
             return true;
         });
     } catch (const Json::exception& error) {
+        // The parser quotes what it read last, which may be a stored text of megabytes.
         const std::string_view problem = error.what();
-        place.Fail(problem.substr(problem.find("] ") + 2));
+        place.Fail(Excerpt(problem.substr(problem.find("] ") + 2)));
     }
 }
 

@@ -161,6 +161,14 @@ TEST(Records, GoToJsonAndBackAndForgiveOnlyMissingOrExtraMembers) {
     for (const std::string& bad : {std::string("[]"), std::string(R"({"stamp": "x"})"), std::string(100'000, '[')}) {
         EXPECT_THROW(RecordFromJson<Note>(bad), DataError);
     }
+    // A stored record that breaks off in a long text is quoted in a short part.
+    try {
+        RecordFromJson<Note>(R"({"text": ")" + std::string(4 << 20, 'x'));
+        ADD_FAILURE() << "A broken record is read.";
+    } catch (const DataError& error) {
+        EXPECT_LT(std::string_view(error.what()).size(), 400u);
+        EXPECT_THAT(error.what(), testing::HasSubstr("xxx…"));
+    }
 }
 
 }
