@@ -79,10 +79,7 @@ void MenuWithManyPictureCampaigns(benchmark::State& state) {
     const engine::TemporaryFolder home;
     const engine::TemporaryFolder scenes;
     engine::World world;
-    for (const auto& [path, text] : samples::DataPointingAt(service.Origin())) {
-        std::filesystem::create_directories((scenes.Path() / path).parent_path());
-        engine::ReplaceFile(scenes.Path() / path, text);
-    }
+    samples::WriteDataPointingAt(service.Origin(), scenes.Path());
     engine::Assets().AddFolder(scenes.Path());
     engine::Use<engine::Storage>().Open(home.Path());
 

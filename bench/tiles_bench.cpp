@@ -58,10 +58,7 @@ class Game {
 public:
     explicit Game(const std::string& services) {
         app::RegisterAllTypes();
-        for (const auto& [path, text] : samples::DataPointingAt(services)) {
-            std::filesystem::create_directories((servicesData.Path() / path).parent_path());
-            engine::ReplaceFile(servicesData.Path() / path, text);
-        }
+        samples::WriteDataPointingAt(services, servicesData.Path());
         engine::Assets().AddFolder(servicesData.Path());
         engine::Use<engine::Storage>().Open(home.Path());
         engine::Assets().LoadSceneAsync(app::FirstScene);

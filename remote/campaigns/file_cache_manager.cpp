@@ -123,27 +123,26 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
 void FileCacheManager::PurgeUnusedFiles() {
     std::error_code missing;
     if (!isUsable || !fs::is_directory(cacheDirectory, missing)) return;
-    std::set<fs::directory_entry> entries;
-    try {
-        entries.insert(fs::directory_iterator(cacheDirectory), {});
-    } catch (const fs::filesystem_error& failure) {
-        return ReportUnusable(failure.code().message());
-    }
-    for (const fs::directory_entry& entry : entries) Sweep(entry);
-    activeFilesTracker.clear();
+    if (SweepUnrequested()) activeFilesTracker.clear();
 }
 
 void FileCacheManager::MakeRoom() {
     if (!isUsable || Tools::FilesBytes(cacheDirectory) + engine::LongestDownload <= Tools::MediaFolderBound) return;
+    if (!SweepUnrequested()) return;
+    // The downloads that have begun count the folder's files anew.
+    Tools::RecountFolderBudget(cacheDirectory);
+}
+
+bool FileCacheManager::SweepUnrequested() const {
     std::set<fs::directory_entry> entries;
     try {
         entries.insert(fs::directory_iterator(cacheDirectory), {});
     } catch (const fs::filesystem_error& failure) {
-        return ReportUnusable(failure.code().message());
+        ReportUnusable(failure.code().message());
+        return false;
     }
     for (const fs::directory_entry& entry : entries) Sweep(entry);
-    // The downloads that have begun count the folder's files anew.
-    Tools::RecountFolderBudget(cacheDirectory);
+    return true;
 }
 
 void FileCacheManager::Sweep(const fs::directory_entry& entry) const {

@@ -29,6 +29,8 @@ public:
 
 private:
     void ReportUnusable(const std::string& reason) const;
+    /// Sweeps each entry of the folder; false, with an error, if it cannot be listed.
+    bool SweepUnrequested() const;
     /// Deletes the entry's file unless a request asked for it.
     void Sweep(const std::filesystem::directory_entry& entry) const;
 

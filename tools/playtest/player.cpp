@@ -25,10 +25,7 @@ Player::Player(Options runOptions) : options(std::move(runOptions)), world(optio
     if (options.services.empty()) {
         options.services = standIn.emplace(samples::SampleServer::FreePort, AnswerNothing).Origin();
     }
-    for (const auto& [path, text] : samples::DataPointingAt(options.services)) {
-        std::filesystem::create_directories((servicesData.Path() / path).parent_path());
-        engine::ReplaceFile(servicesData.Path() / path, text);
-    }
+    samples::WriteDataPointingAt(options.services, servicesData.Path());
     engine::Assets().AddFolder(servicesData.Path());
     engine::MessageLogged().Add({this, &Player::Record});
     engine::Use<engine::Storage>().Open(options.home);

@@ -39,6 +39,13 @@ std::vector<std::pair<std::string, std::string>> DataPointingAt(const std::strin
     return files;
 }
 
+void WriteDataPointingAt(const std::string& origin, const std::filesystem::path& folder) {
+    for (const auto& [path, text] : DataPointingAt(origin)) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        engine::ReplaceFile(folder / path, text);
+    }
+}
+
 SampleServer::SampleServer(int wantedPort, Interceptor interceptor)
     : server(std::make_unique<httplib::Server>()), port(wantedPort) {
     AddRoutes();

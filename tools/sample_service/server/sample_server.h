@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,5 +45,7 @@ private:
 /// The shipped scene files that name the shipped origin, each by its path below data/ and with `origin` in its place.
 /// A further folder of assets that holds them points the game elsewhere.
 std::vector<std::pair<std::string, std::string>> DataPointingAt(const std::string& origin);
+/// Writes those files into the folder, under their paths.
+void WriteDataPointingAt(const std::string& origin, const std::filesystem::path& folder);
 
 }
