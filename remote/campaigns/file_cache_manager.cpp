@@ -99,9 +99,10 @@ engine::Task<std::string> FileCacheManager::GetOrDownloadFileAsync(std::string u
         if (!WasCancelled(download)) co_return download.Result();
     }
 
-    // The server's name is never used, not even on the way: it could be that of another URL's file.
+    // The server's name is never used, not even on the way: it could be that of another URL's file. The manager may be
+    // gone once an earlier download that this one waited for was given up.
     const auto download = Core::NetworkClient::Create(url)
-                              .WithDownloadPath(cacheDirectory)
+                              .WithDownloadPath(localPath.parent_path())
                               .WithQueue({"campaign pictures", PicturesAtOnce})
                               .WithFolderBound(Tools::MediaFolderBound)
                               // NOLINTNEXTLINE(performance-no-automatic-move): a capture cannot be moved from

@@ -273,15 +273,20 @@ TEST_F(CampaignsTest, APictureThatAnEarlierVisitIsFetchingIsFetchedOnceForBoth) 
     engine::CancellationSource leaving;
     const auto left = cache->GetOrDownloadFileAsync(slow, leaving.Token());
     RunUntil([&] { return server.Requests("/slow.png").size() == 1; });
+    // The first to wait makes it, though its manager is gone by then.
+    auto gone = std::make_unique<FileCacheManager>();
+    const auto orphan = gone->GetOrDownloadFileAsync(slow);
     const auto first = later.GetOrDownloadFileAsync(slow);
     const auto second = later.GetOrDownloadFileAsync(slow);
     RunFrames(3);
+    gone.reset();
     leaving.Cancel();
     EXPECT_THROW(Await(left), engine::CancelledError);
     RunUntil([&] { return server.Requests("/slow.png").size() == 2; });
     server.Release();
     EXPECT_EQ(engine::ReadFile(Await(first)), "SS");
     EXPECT_EQ(Await(second), Await(first));
+    EXPECT_EQ(Await(orphan), Await(first));
     EXPECT_THAT(server.Requests("/slow.png"), SizeIs(2));
 }
 
