@@ -122,6 +122,24 @@ TEST_F(HttpQueueTest, AGuardHoldsTheOpenTransfersAndKeepsRoomForThoseThatNameNoQ
     EXPECT_EQ(OpenFiles(), HttpTransport::MostOpen - 1);
 }
 
+TEST_F(HttpQueueTest, TheGuardStartsThoseThatItHoldsBackInTheOrderSent) {
+    Transfers hanging;
+    for (std::size_t i = 0; i < HttpTransport::MostQueued; ++i) {
+        Send(hanging, {.url = dead.Url("/"), .queue = {"full", HttpTransport::MostQueued}});
+    }
+    // Each queue has room of its own; only the guard holds them, and the first sent takes the first place freed.
+    Transfers held;
+    for (const char* name : {"a", "b", "c"}) {
+        Send(held, {.url = server.Serve(fmt::format("/{}", name), {name}), .queue = {name, 1}});
+    }
+    RunFrames(3);
+    EXPECT_THAT(server.Requests("/a"), IsEmpty());
+    hanging.back().reset();
+    RunUntil([&] { return held[0]->IsDone(); });
+    EXPECT_EQ(held[0]->Body(), "a");
+    EXPECT_THAT(server.Requests("/c"), IsEmpty());
+}
+
 TEST_F(HttpQueueTest, DestroyingATransferFreesItsPlaceAtOnceWaitingOrRunning) {
     const test::Answer stalled{.body = "body", .delivery = test::Answer::Delivery::Stalled};
     Transfers transfers;
