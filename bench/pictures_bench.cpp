@@ -18,6 +18,7 @@
 #include "app/registration.h"
 #include "bench/memory.h"
 #include "engine/assets/asset_store.h"
+#include "engine/net/http_transfer.h"
 #include "engine/net/http_transport.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/screen.h"
@@ -215,5 +216,14 @@ void ReadBigPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadBigPicture)->ArgName("longest")->Arg(engine::MaxTextureSide)->Arg(1280)->Unit(benchmark::kMillisecond);
+
+/// The header of a file as long as a download may be, a JPEG's start and then fill bytes, which the walk over its
+/// markers reads one by one before it finds no frame.
+void ReadFilledJpeg(benchmark::State& state) {
+    const engine::TemporaryFolder folder;
+    engine::ReplaceFile(folder.Path() / "filled.jpg", "\xff\xd8" + std::string(engine::LongestDownload - 2, '\xff'));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::ReadImage(folder.Path() / "filled.jpg"));
+}
+BENCHMARK(ReadFilledJpeg)->Unit(benchmark::kMillisecond);
 
 }

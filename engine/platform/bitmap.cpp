@@ -1,6 +1,7 @@
 #include "engine/platform/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,8 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 
 /// Rows converted at a time; a band of the widest picture is half a mebibyte of RGBA.
 constexpr int BandRows = 32;
+/// Bytes of a file read at a time for its header.
+constexpr std::size_t HeaderBlockBytes = 16 << 10;
 
 bool FitsTexture(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= MaxTextureSide && height <= MaxTextureSide;
@@ -117,11 +120,18 @@ std::optional<Bitmap> ReadImage(const std::filesystem::path& file, int longestSi
         const int error = errno;
         throw std::system_error(error, std::generic_category(), "Cannot open " + file.string());
     }
-    const ImageHeader header = ReadImageHeader([&stream](std::size_t offset) -> std::int64_t {
-        const bool isThere = offset <= std::numeric_limits<off_t>::max() &&
-                             fseeko(stream.get(), static_cast<off_t>(offset), SEEK_SET) == 0;
-        const int byte = isThere ? std::fgetc(stream.get()) : EOF;
-        return byte == EOF ? 0 : byte;
+    // A block at a time, since the walk over a JPEG's markers may call for each of its bytes in turn.
+    std::array<unsigned char, HeaderBlockBytes> block{};
+    std::size_t blockStart = 0;
+    std::size_t blockSize = 0;
+    const ImageHeader header = ReadImageHeader([&](std::size_t offset) -> std::int64_t {
+        if (offset < blockStart || offset - blockStart >= blockSize) {
+            blockStart = offset / HeaderBlockBytes * HeaderBlockBytes;
+            const bool isThere = blockStart <= std::numeric_limits<off_t>::max() &&
+                                 fseeko(stream.get(), static_cast<off_t>(blockStart), SEEK_SET) == 0;
+            blockSize = isThere ? std::fread(block.data(), 1, block.size(), stream.get()) : 0;
+        }
+        return offset - blockStart < blockSize ? block[offset - blockStart] : 0;
     });
     const bool hasFailed = std::ferror(stream.get()) != 0;
     if (!hasFailed) std::rewind(stream.get());

@@ -178,7 +178,8 @@ TEST(DecodeImageTest, AFileIsReadWhateverComesBeforeThePicturesFrame) {
     std::string jpeg = Fixture("red_blue.jpg");
     std::string metadata;
     for (int i = 0; i < 4; ++i) metadata += "\xff\xe1\xff\xff" + std::string(0xfffd, 'x');
-    jpeg.insert(2, metadata);
+    // And fill bytes, which a marker may have before it, across the ends of the pieces in which the file is read.
+    jpeg.insert(2, metadata + std::string(100'000, '\xff'));
     const TemporaryFolder folder;
     ReplaceFile(folder.Path() / "tall.jpg", jpeg);
     const std::optional<Bitmap> read = ReadImage(folder.Path() / "tall.jpg");
