@@ -86,7 +86,14 @@ void PreferenceStore::Open(std::string filePath) {
 }
 
 void PreferenceStore::Read() {
-    const json document = json::parse(ReadRegularFile(path, MaxFileSize));
+    const std::string text = ReadRegularFile(path, MaxFileSize);
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        // The parser quotes what it read last, which may be a text of megabytes; the file's name is told whole.
+        throw std::runtime_error(Excerpt(error.what()));
+    }
     if (!document.is_object()) throw std::runtime_error("the file holds no JSON object");
     std::size_t dropped = 0;
     for (const auto& [key, value] : document.items()) {
@@ -110,10 +117,10 @@ void PreferenceStore::Read() {
 void PreferenceStore::SetAsideDamaged(const std::string& reason) {
     try {
         const fs::path aside = engine::SetAside(path, "damaged");
-        LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), Excerpt(reason));
+        LogError("The preferences cannot be read and are set aside as {}: {}", aside.string(), reason);
     } catch (const std::exception& error) {
         LogError("The preferences cannot be read, nor set aside, and nothing is saved over them in this run: {}; {}",
-                 Excerpt(reason), error.what());
+                 reason, error.what());
         path.clear();
     }
 }

@@ -100,7 +100,12 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnderANameOfItsOwnWithOneError)
 }
 
 TEST_F(PreferencesTest, AnEntryThatTheStoreCannotHoldCostsOnlyItselfWithOneWarning) {
-    // As stored, and as the warning shows it.
+    const auto letters = [](int count) {
+        std::string text;
+        for (int letter = 0; letter < count; ++letter) text += "ب";
+        return text;
+    };
+    // As stored, and as the warning shows it. The letters of two bytes are cut where one begins.
     const std::vector<std::pair<std::string, std::string>> odd{
         {"2.5", "2.5"},
         {"true", "true"},
@@ -110,7 +115,8 @@ TEST_F(PreferencesTest, AnEntryThatTheStoreCannotHoldCostsOnlyItselfWithOneWarni
         {"3000000000", "3000000000"},
         {"1e2", "100.0"},
         {"-2147483649", "-2147483649"},
-        {"[\"" + std::string(300, 'x') + "\"]", "[\"" + std::string(198, 'x') + "…"}};
+        {"[\"" + std::string(300, 'x') + "\"]", "[\"" + std::string(198, 'x') + "…"},
+        {"[\"x" + letters(150) + "\"]", "[\"x" + letters(98) + "…"}};
     for (const auto& [stored, shown] : odd) {
         SCOPED_TRACE(stored);
         std::ofstream(File()) << R"({"Language": 1, "QualityLevel": )" << stored << R"(, "Name": "x"})";
@@ -259,6 +265,26 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
     std::ofstream(File()) << readable << padding;
     Restart();
     EXPECT_EQ(Preferences().GetInt("Level"), 2) << "A file of the largest size is read.";
+}
+
+TEST_F(PreferencesTest, WhatIsSetAsideInALongHomeIsToldWithItsCause) {
+    namespace fs = std::filesystem;
+    // The cause follows the file's name, which a home of long folder names makes longer than a quote may be.
+    const fs::path home = Home() / std::string(200, 'h') / std::string(200, 'o');
+    const fs::path file = home / "preferences.json";
+    const std::vector<std::pair<std::function<void()>, std::string>> causes{
+        {[&] { fs::create_directories(file); }, "not a regular file"},
+        {[&] { std::ofstream(file) << std::string(PreferenceStore::MaxFileSize + 1, ' '); },
+         fmt::format("larger than {} bytes", PreferenceStore::MaxFileSize)},
+    };
+    for (const auto& [make, cause] : causes) {
+        SCOPED_TRACE(cause);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        make();
+        Use<Storage>().Open(home);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr(file.string() + ": " + cause))));
+    }
 }
 
 TEST_F(PreferencesTest, WhereNoRenameNeverReplacesTheDamageIsSetAsideAllTheSameOrNeverWrittenOver) {
