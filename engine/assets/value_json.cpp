@@ -57,7 +57,8 @@ double ReadEnum(const Json& json, const EnumInfo& enumeration, const JsonPlace& 
     if (json.is_array() && !enumeration.isFlagSet) place.Fail("one name is expected");
     return ReadNamedBits(json, place, [&](const std::string& name) {
         const auto found = std::ranges::find(enumeration.entries, name, &EnumInfo::Entry::name);
-        if (found == enumeration.entries.end()) place.Fail(fmt::format("unknown value \"{}\"", name));
+        // A stored record may name anything, of any length.
+        if (found == enumeration.entries.end()) place.Fail(fmt::format("unknown value \"{}\"", Excerpt(name)));
         return found->value;
     });
 }

@@ -78,6 +78,19 @@ TEST_F(TileCacheTest, ALostFileOrADamagedRecordIsDownloadedAgain) {
     EXPECT_EQ(Index(), cacheKey);
 }
 
+TEST_F(TileCacheTest, ARecordThatNamesAFormatOfMegabytesCostsAShortError) {
+    Open();
+    Load({Link("/a.png")});
+    const std::string cacheKey = Index();
+    Preferences().SetString(cacheKey, R"({"fileName": "a.png", "format": ")" + std::string(4 << 20, 'x') + R"("})");
+    Ads().RefreshAds();
+    FinishLoad();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("unknown value \"xxx"))));
+    for (const std::string& error : errors) EXPECT_LT(error.size(), 400u);
+    EXPECT_THAT(server.Requests("/a.png"), SizeIs(2)) << "It is downloaded again.";
+}
+
 TEST_F(TileCacheTest, FilesOfTheSameNameDoNotReplaceEachOther) {
     Open();
     for (const std::string& name :
