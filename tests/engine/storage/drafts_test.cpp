@@ -82,6 +82,15 @@ TEST_F(DraftsTest, OnlyTheGamesOwnDraftsThatNobodyHoldsAreCleared) {
     EXPECT_EQ(RemoveStaleDrafts(folder.Path() / "missing", ""), 0u);
 }
 
+TEST(DraftNames, AreAsFreshWhereTheKernelHasNoGetrandom) {
+    const test::RefusedCalls refused({.getrandom = ENOSYS});
+    std::set<std::string> names;
+    for (int draft = 0; draft < 100; ++draft) names.insert(DraftName("preferences.json."));
+    EXPECT_EQ(names.size(), 100u) << "Two writers would take the same name.";
+    EXPECT_TRUE(
+        std::ranges::all_of(names, [](const std::string& name) { return IsDraftName(name, "preferences.json."); }));
+}
+
 TEST_F(DraftsTest, AWriterGivesUpADraftThatAnotherHoldsAndNeverWaitsForIt) {
     std::vector<fs::path> names;
     const auto next = [&] { return names.emplace_back(folder.Path() / DraftName("")); };
