@@ -32,6 +32,7 @@ void Play() {
 
 int main() {
     engine::SoundLibraryLog::TakeOpenAlLog();
+    engine::SurviveFileSizeLimit();
     try {
         Play();
         return 0;

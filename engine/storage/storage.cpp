@@ -30,9 +30,8 @@ const char* AccountHome(std::vector<char>& buffer) {
     return found->pw_dir;
 }
 
-/// A write past the file size limit, such as `ulimit -f` sets, then fails with EFBIG, and a failed save keeps the old
-/// file, where the signal would end the game. A handler, unlike an ignored signal, is not handed to the programs that
-/// the game starts.
+}
+
 void SurviveFileSizeLimit() {
     struct sigaction current {};
     if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
@@ -41,8 +40,6 @@ void SurviveFileSizeLimit() {
     sigemptyset(&surviving.sa_mask);
     surviving.sa_flags = SA_RESTART;
     ::sigaction(SIGXFSZ, &surviving, nullptr);
-}
-
 }
 
 fs::path Storage::UserHome() {

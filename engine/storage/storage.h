@@ -45,6 +45,12 @@ private:
     double writeDelay = WriteDelay;   ///< Seconds.
 };
 
+/// Lets a write past the file size limit, such as `ulimit -f` sets, fail with EFBIG, so that a failed save keeps the
+/// old file, where the signal would end the game. A storage does this as it is made; the game does it before its window
+/// opens, whose graphics driver writes a cache of its own. A handler, unlike an ignored signal, is not handed to the
+/// programs that the game starts.
+void SurviveFileSizeLimit();
+
 /// Where the running world may keep files.
 const std::filesystem::path& PersistentDataFolder();
 
