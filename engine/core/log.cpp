@@ -23,7 +23,7 @@ constexpr std::size_t MostWaiting = 1000;
 struct Waiting {
     std::mutex mutex;
     std::vector<LogMessage> messages;
-    std::size_t dropped = 0;  ///< Beyond the bound; standard error had them.
+    std::size_t dropped = 0;  ///< Beyond the bound; standard error had all but the details.
     LogType gravestDropped = LogType::Detail;
 };
 

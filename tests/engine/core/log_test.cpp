@@ -44,16 +44,17 @@ TEST_F(LogTest, OfOtherThreadsMessagesAThousandWaitAndTheRestAreCounted) {
     testing::internal::CaptureStderr();
     std::thread([] {
         for (int i = 0; i < 1500; ++i) LogInfo("Line {}.", i);
-        LogWarning("The last.");
+        LogWarning("The gravest.");
+        LogDetail("The last.");
     }).join();
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(written, testing::EndsWith("Log: Line 1499.\nWarning: The last.\n"));
+    EXPECT_THAT(written, testing::EndsWith("Log: Line 1499.\nWarning: The gravest.\n"));
 
     RunFrames();
     const std::vector<std::string> heard = TakeHeard();
     ASSERT_EQ(heard.size(), 1001u);
     EXPECT_EQ(heard[999], "Log: Line 999.");
-    EXPECT_EQ(heard.back(), "Warning: 501 more messages of other threads were not kept");
+    EXPECT_EQ(heard.back(), "Warning: 502 more messages of other threads were not kept");
     RunFrames();
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
