@@ -114,6 +114,34 @@ TEST_F(NetworkClientTest, OnlyAWholeDownloadReplacesTheOldFile) {
     EXPECT_THAT(DataFiles(), ElementsAre(Pair("a.png", "new!")));
 }
 
+TEST_F(NetworkClientTest, AFolderBoundCountsEachFileThatCameAndTheFolderAgainAtTheNextFrame) {
+    const std::filesystem::path folder = Home() / "data/bounded";
+    const auto client = [&](const std::string& url) {
+        return NetworkClient::Create(url).WithDownloadPath(folder).WithFolderBound(1000);
+    };
+    const auto tooMuch =
+        ThrowsMessage<Core::NetworkError>(StartsWith("Download failed: The folder bounded would hold"));
+    // Begun together, so that the folder is counted once for both: the first one's file counts once it has come.
+    const auto first = client(server.Serve("/first.png", {std::string(600, 'f')})).DownloadAsync();
+    const auto second =
+        client(server.Serve("/second.png", {.body = std::string(600, 's'), .delay = std::chrono::milliseconds(300)}))
+            .DownloadAsync();
+    EXPECT_EQ(Await(first), folder / "first.png");
+    EXPECT_THAT([&] { Await(second); }, tooMuch);
+
+    // Under way to the end, it keeps the folder's count in use.
+    const auto stalled =
+        client(server.Serve("/stalled", {.body = "body", .delivery = Delivery::Stalled})).DownloadAsync();
+    const std::string picture = server.Serve("/new.png", {std::string(500, 'n')});
+    EXPECT_THAT([&] { Await(client(picture).DownloadAsync()); }, tooMuch);
+    std::filesystem::remove(folder / "first.png");
+    RunFrames(1);
+    EXPECT_EQ(Await(client(picture).DownloadAsync()), folder / "new.png");
+    server.Release();
+    Await(stalled);
+    EXPECT_THAT(DataFiles(), UnorderedElementsAre(Key("bounded/new.png"), Key("bounded/stalled")));
+}
+
 TEST_F(NetworkClientTest, DownloadStaysInItsFolderWhateverItIsCalled) {
     const auto download = [&](const std::string& name) {
         const std::string url = server.Serve("/file", {"body", 200, {{"Content-Disposition", "filename=" + name}}});
