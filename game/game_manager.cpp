@@ -161,9 +161,8 @@ void GameManager::PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoi
     if (const auto stand = Global::FindStand(vehicle, wanted, offset.y, player, playerMoveData->maxSlopeAngle,
                                              groundLayers, obstacleLayers)) {
         position = *stand;
-    } else if (const auto standing =
-                   Global::StandingHeight(vehicle, wanted.x, wanted.z, player.y, groundLayers, false)) {
-        position.y = *standing + offset.y;
+    } else if (const auto fallback = Global::StandAt(vehicle, wanted, offset.y, player, groundLayers, obstacleLayers)) {
+        position = *fallback;
     }
     MoveAtRest(vehicle.GetTransform(), position);
 }

@@ -37,8 +37,9 @@ private:
     /// The spawn point of this moment.
     engine::Vector3 GetPlayerForward() const;
     /// At rest, lifted off the ground by the offset's height, where the player can walk to it: at the spawn point plus
-    /// the offset if there is room there, else nearer the player or beside them. Where nothing near has room, on the
-    /// surface at that point that is nearest the player's level; over no ground, at the point as it is.
+    /// the offset if there is room there, else nearer the player or beside them. Where the player can walk to no such
+    /// place, at that point, on the surface nearest the ground under the player that holds all of it with room, else on
+    /// the nearest surface; over no ground, at the point as it is.
     void PutDown(engine::SceneObject& vehicle, engine::Vector3 spawnPoint, engine::Vector3 offset) const;
 
     void SpawnCar();

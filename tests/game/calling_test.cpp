@@ -137,6 +137,32 @@ TEST_P(CallingTest, ACalledVehicleStandsUprightAndWholeOnThePlayersLevel) {
     }
 }
 
+TEST_P(CallingTest, AVehicleCalledWhereThePlayerCanWalkNowhereIsNotDropped) {
+    // The tops of a wind tower and of three roofs' stair houses, from 2.6 to 7 m above the roofs round them: no way
+    // leads down from them, and the places ahead lie over roofs, their edges and the streets.
+    const Vector3 tops[] = {{-160, 15.27f, -120}, {-40, 17.12f, -100}, {-100, 23.52f, 100}, {-120, 18.47f, 20}};
+    for (const Vector3& top : tops) {
+        for (const float heading : {0, 90, 180, 270}) {
+            const std::string where = fmt::format("called from ({}, {}, {}) facing {}", top.x, top.y, top.z, heading);
+            Stand(top, heading);
+            for (Transform* vehicle : {&Car(), &Helicopter()}) vehicle->SetRotation({});
+            Press("Hud/Tools/Repair");
+            Press("Hud/Tools/Car");
+            Press("Hud/Tools/Helicopter");
+            const float carPut = Car().Position().y, helicopterPut = Helicopter().Position().y;
+            RunSeconds(2);
+            // Put level on a pitched roof, a vehicle settles onto it by up to half its length's rise on 35 degrees.
+            EXPECT_NEAR(Car().Position().y, carPut, 1.5f) << where;
+            EXPECT_NEAR(Helicopter().Position().y, helicopterPut, 1.5f) << where;
+            for (const Transform* vehicle : {&Car(), &Helicopter()}) {
+                EXPECT_GT(vehicle->Up().y, 0.8f) << vehicle->Owner().Name() << " " << where;
+            }
+            EXPECT_GT(At<Logic::Vehicle::Damage::AdvancedVehicleDamage>("Sedan").vehicleParts[0].currentHealth, 0.99f)
+                << where;
+        }
+    }
+}
+
 TEST_P(CallingTest, AVehicleThatFellOutComesBackUprightOnTheGround) {
     Stand(OnTheHills, 270);
     Press("Hud/Tools/Car");

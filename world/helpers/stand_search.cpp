@@ -1,5 +1,6 @@
 #include "world/helpers/stand_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr float Elbow = 1;
 constexpr float RingSpacing = 3;
 /// The places on each ring beside the walker.
 constexpr int RingPlaces = 16;
+/// In metres. No ground rises this high but the invisible walls round the city, and a cast that starts inside them
+/// passes through.
+constexpr float HighestGround = 200;
+/// In metres: how far under a surface the search for the next one in its column begins.
+constexpr float SurfaceDepth = 0.01f;
 
 using engine::Vector3;
 
@@ -58,6 +64,19 @@ std::optional<Vector3> Walk(Vector3 from, Vector3 to, float steepest, engine::La
         at = step->point;
     }
     return at;
+}
+
+/// The heights of the ground's surfaces in the column at x and z, from the highest down.
+std::vector<float> Surfaces(float x, float z, engine::LayerMask ground) {
+    std::vector<float> surfaces;
+    Vector3 top{x, HighestGround, z};
+    while (const auto hit =
+               engine::CastRay(top, -engine::WorldUp, top.y - LowestHeight, ground, engine::Triggers::Ignore)) {
+        surfaces.push_back(hit->point.y);
+        // Begun inside what it hit, the next cast passes through it.
+        top.y = hit->point.y - SurfaceDepth;
+    }
+    return surfaces;
 }
 
 /// In the order in which they are tried: the wanted place, places back from it toward the walker, and two rings round
@@ -98,6 +117,31 @@ std::optional<Vector3> FindStand(const engine::SceneObject& object, Vector3 want
         if (HasRoom(object, stand - origin, obstacles)) return stand;
     }
     return std::nullopt;
+}
+
+std::optional<Vector3> StandAt(const engine::SceneObject& object, Vector3 wanted, float lift, Vector3 walker,
+                               engine::LayerMask ground, engine::LayerMask obstacles) {
+    const auto under = GroundUnder(walker, ground);
+    const Vector3 start = under ? *under : walker;
+    const Vector3 origin = object.GetTransform().Position();
+    for (const Vector3& place : Places(wanted, start, Span(object) + Elbow)) {
+        std::vector<float> surfaces = Surfaces(place.x, place.z, ground);
+        std::ranges::stable_sort(surfaces, {}, [&](float surface) { return std::abs(surface - start.y); });
+        for (const float surface : surfaces) {
+            const auto height = StandingHeight(object, place.x, place.z, surface, ground, true);
+            if (!height) continue;
+            const Vector3 stand{place.x, *height + lift, place.z};
+            if (HasRoom(object, stand - origin, obstacles)) return stand;
+        }
+    }
+
+    std::vector<float> surfaces = Surfaces(wanted.x, wanted.z, ground);
+    if (surfaces.empty()) return std::nullopt;
+    const float nearest =
+        *std::ranges::min_element(surfaces, {}, [&](float surface) { return std::abs(surface - start.y); });
+    // With nothing solid, or no part near that surface, it stands on its origin.
+    const auto height = StandingHeight(object, wanted.x, wanted.z, nearest, ground, false);
+    return Vector3(wanted.x, height.value_or(nearest) + lift, wanted.z);
 }
 
 }

@@ -16,4 +16,12 @@ std::optional<engine::Vector3> FindStand(const engine::SceneObject& object, engi
                                          engine::Vector3 walker, float steepestWalk, engine::LayerMask ground,
                                          engine::LayerMask obstacles);
 
+/// Where the object, turned as it is now, stands at rest for a walker who can walk to no place that `FindStand` gives,
+/// as from the top of a tower: at the places that `FindStand` tries, in its order, on the surface there that is nearest
+/// the level of the ground under the walker and that holds all of it, evenly and with room among the obstacles; where
+/// none does, at the x and z of `wanted` on the highest of the surfaces under its parts near the surface there that is
+/// nearest that level. Its lowest part is lifted by `lift`. Nothing where no ground lies under that x and z.
+std::optional<engine::Vector3> StandAt(const engine::SceneObject& object, engine::Vector3 wanted, float lift,
+                                       engine::Vector3 walker, engine::LayerMask ground, engine::LayerMask obstacles);
+
 }
