@@ -3,6 +3,7 @@
 
 #include "ads/campaigns/message_popups.h"
 #include "engine/net/http_transfer.h"
+#include "engine/storage/storage.h"
 #include "tests/ads/ads_test.h"
 
 namespace {
@@ -135,6 +136,20 @@ TEST_F(CampaignPopupsTest, TextsThatNeverReachedTheScreenComeAtTheNextVisit) {
         for (const std::string& message : Messages()) shown.push_back(message);
     }
     EXPECT_THAT(shown, ElementsAre("t00", "t01", "t02", "t03", "t04", "t05", "t06", "t07", "t08", "t09"));
+}
+
+TEST_F(CampaignPopupsTest, ATextIsStoredAsSeenAsItShowsSoThatAKilledGameDoesNotBringItAgain) {
+    Offer(Texts(4));
+    Visit();
+    EXPECT_THAT(Messages(), ElementsAre("t00", "t01", "t02"));
+    // The system ends the game at once: what the preference file holds now is all that the next run has.
+    const fs::path file = Home() / "preferences.json";
+    const std::string onDisk = engine::ReadFile(file);
+    Restart();
+    engine::ReplaceFile(file, onDisk);
+    engine::Use<engine::Storage>().Open(Home());
+    Visit();
+    EXPECT_THAT(Messages(), ElementsAre("t03"));
 }
 
 TEST_F(CampaignPopupsTest, EachVisitShowsOnePictureWhoseTextureGoesWithItsPopup) {
