@@ -1,5 +1,7 @@
 #include "tests/ads/tiles_test.h"
 
+#include <set>
+
 #include "engine/canvas/graphics/video_player.h"
 #include "engine/net/http_transport.h"
 
@@ -149,7 +151,14 @@ TEST_F(TilesTest, AValueThatArrivesDuringALoadIsLoadedAfterIt) {
     Deliver(Value({Link("/skipped.png")}));
     Deliver(Value({Link("/latest.png")}));
     server.Release();
-    FinishLoad();
+    // The file of the list that was replaced still comes, but is no tile of the list that replaced it.
+    std::set<std::string> shown;
+    RunUntil([&] {
+        for (const std::string& title : Titles()) shown.insert(title);
+        return !Ads().IsLoading();
+    });
+    RunFrames();
+    EXPECT_THAT(shown, ElementsAre("/latest.png"));
     EXPECT_THAT(Titles(), ElementsAre("/latest.png"));
     EXPECT_THAT(Files(), ElementsAre("RemoteAds/latest.png"));
 }
