@@ -176,10 +176,10 @@ TEST_F(HttpQueueTest, ARedirectKeepsItsPlaceAndItsTimeOutCountsEveryHop) {
         return test::Answer{
             .status = 302, .headers = {{"Location", to}}, .delay = std::chrono::milliseconds(milliseconds)};
     };
+    // The next hop is slow, so that one that took the place meanwhile would end first.
+    const std::string tile = server.Serve("/tile", {.body = "tile", .delay = std::chrono::milliseconds(300)});
     Transfers transfers;
-    Send(transfers, {.url = server.Serve("/moved", redirect(server.Serve("/tile", {"tile"}))),
-                     .file = File("moved"),
-                     .queue = {"tiles", 1}});
+    Send(transfers, {.url = server.Serve("/moved", redirect(tile)), .file = File("moved"), .queue = {"tiles", 1}});
     Send(transfers, {.url = server.Serve("/behind", {"behind"}), .file = File("behind"), .queue = {"tiles", 1}});
     EXPECT_THAT(EndingOrder(transfers), ElementsAre(0, 1));
     EXPECT_EQ(engine::ReadFile(File("moved")), "tile");
