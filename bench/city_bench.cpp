@@ -109,11 +109,14 @@ BENCHMARK(CityDriving)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillise
 
 /// One press of the car's button and one of the helicopter's, without drawing. Range 0 stands the player where it
 /// starts, with room ahead for both; range 1 south of the gate, where the helicopter's place lies in a pier and the
-/// search for room goes on round the player.
+/// search for room goes on round the player; range 2 on the top of a wind tower, facing south, where no walk leads
+/// anywhere and the places are tried again on the roof and the street below.
 void CityCalling(benchmark::State& state) {
     City city(0, false);
-    const engine::Vector3 player = state.range(0) ? engine::Vector3(0, 0, 40) : engine::Vector3(0, 0, -12);
-    engine::FindTagged("Player")->GetTransform().SetPositionAndRotation(player, {});
+    const engine::Vector3 stands[] = {{0, 0, -12}, {0, 0, 40}, {-160, 15.27f, -120}};
+    const float headings[] = {0, 0, 180};
+    engine::FindTagged("Player")->GetTransform().SetPositionAndRotation(
+        stands[state.range(0)], engine::FromEuler({0, headings[state.range(0)], 0}));
     city.RunSeconds(1);
     engine::Ref<engine::SceneObject> tools;
     engine::World::Current().Visit(engine::Search::IncludeInactive, [&](engine::SceneObject& object) {
@@ -127,7 +130,7 @@ void CityCalling(benchmark::State& state) {
         helicopter.onClick.Invoke();
     }
 }
-BENCHMARK(CityCalling)->DenseRange(0, 1)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CityCalling)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 /// Without drawing; "realTimes" is game seconds for each real one. Tier 0 steps by 0.02 s, tier 1 by 0.01 s.
 void CitySimulation(benchmark::State& state) {

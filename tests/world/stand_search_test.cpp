@@ -41,6 +41,10 @@ protected:
     static std::optional<Vector3> Stand(Vector3 walker) {
         return Logic::Global::FindStand(Find("Body"), {0, walker.y, 8}, Lift, walker, 40, Ground, Obstacles);
     }
+
+    static std::optional<Vector3> StandAt(Vector3 walker) {
+        return Logic::Global::StandAt(Find("Body"), {0, walker.y, 8}, Lift, walker, Ground, Obstacles);
+    }
 };
 
 TEST_F(StandSearch, AStandIsOnTheWalkersLevelWhereTheWalkerCanWalkTo) {
@@ -93,6 +97,33 @@ TEST_F(StandSearch, NoPlaceIsAStandForAWalkerShutInAPenTooSmallForTheBody) {
         AddBox("Pen", {0, 1, side}, {3.2f, 2, 0.2f});
     }
     EXPECT_FALSE(Stand({}));
+}
+
+TEST_F(StandSearch, AWalkerOnAPostGetsTheBodyOnTheSurfaceNearestItsFootingThatHoldsAllOfIt) {
+    struct Case {
+        std::string name;
+        Box box;
+        float height;             ///< Of the surface under the stand.
+        float nearest, furthest;  ///< In z.
+    };
+    // The walker stands on the top of a post 3 m high, from which no walk leads down.
+    AddBox("Post", {0, 1.5f, 0}, {1, 3, 1});
+    const Case cases[] = {
+        {"a roof 2 m high", {{0, 1, 10}, {20, 2, 12}}, 2, 8, 8},
+        {"a ledge 2 m high, too narrow for the body", {{0, 1, 8}, {20, 2, 1.5f}}, 0, -10, 5.25f},
+        {"a canopy 7 m high", {{0, 7, 8}, {20, 0.2f, 10}}, 0, 8, 8},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine::BoxCollider& collider = AddBox("Obstacle", test.box.center, test.box.size);
+        EXPECT_FALSE(Stand({0, 3, 0}));
+        const auto stand = StandAt({0, 3, 0});
+        ASSERT_TRUE(stand);
+        EXPECT_NEAR(stand->y, test.height + Lift, 1e-3f);
+        EXPECT_GE(stand->z, test.nearest - 1e-3f);
+        EXPECT_LE(stand->z, test.furthest + 1e-3f);
+        collider.Owner().SetActive(false);
+    }
 }
 
 }
