@@ -142,6 +142,24 @@ TEST_F(NetworkClientTest, AFolderBoundCountsEachFileThatCameAndTheFolderAgainAtT
     EXPECT_THAT(DataFiles(), UnorderedElementsAre(Key("bounded/new.png"), Key("bounded/stalled")));
 }
 
+TEST_F(NetworkClientTest, AFolderBoundCountsADownloadAtItsAnnouncedLengthFromItsFirstBytes) {
+    const auto client = [&](const std::string& url) {
+        return NetworkClient::Create(url).WithDownloadPath(Home() / "data/bounded").WithFolderBound(1000);
+    };
+    float progress = 0;
+    const auto first =
+        client(server.Serve("/first.png", {.body = std::string(600, 'f'), .delivery = Delivery::Stalled}))
+            .DownloadAsync([&](float share) { progress = share; });
+    RunUntil([&] { return progress == 0.5f; });
+    // It would fit in what is left beside the half that came, and then cut the first one short.
+    const std::string beside = server.Serve("/beside.png", {std::string(500, 'b')});
+    EXPECT_THAT([&] { Await(client(beside).DownloadAsync()); },
+                ThrowsMessage<Core::NetworkError>(StartsWith("Download failed: The folder bounded would hold")));
+    server.Release();
+    Await(first);
+    EXPECT_THAT(DataFiles(), ElementsAre(Pair("bounded/first.png", SizeIs(600))));
+}
+
 TEST_F(NetworkClientTest, DownloadStaysInItsFolderWhateverItIsCalled) {
     const auto download = [&](const std::string& name) {
         const std::string url = server.Serve("/file", {"body", 200, {{"Content-Disposition", "filename=" + name}}});
