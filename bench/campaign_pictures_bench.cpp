@@ -10,7 +10,7 @@
 #include <httplib.h>
 
 #include "ads/campaigns/message_popups.h"
-#include "app/registration.h"
+#include "bench/served_game.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/world.h"
 #include "engine/net/http_transport.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
+constexpr double FrameSeconds = bench::ServedGame::FrameSeconds;
 
 /// Lists `listed` picture campaigns, each with a picture of its own, and no tiles.
 class Service {
@@ -74,19 +74,14 @@ double Visit(engine::World& world) {
 /// A visit while the service lists that many picture campaigns, half of them cached at the visit before; the time is
 /// the visit's, and "longestFrameMs" its longest frame.
 void MenuWithManyPictureCampaigns(benchmark::State& state) {
-    app::RegisterAllTypes();
     Service service;
-    const engine::TemporaryFolder home;
-    const engine::TemporaryFolder scenes;
-    engine::World world;
-    samples::WriteDataPointingAt(service.Origin(), scenes.Path());
-    engine::Assets().AddFolder(scenes.Path());
-    engine::Use<engine::Storage>().Open(home.Path());
+    bench::ServedGame game(service.Origin(), "");
+    engine::World& world = game.World();
 
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(home.Path() / "data");
+        std::filesystem::remove_all(engine::PersistentDataFolder());
         service.listed = static_cast<int>(state.range(0) / 2);
         Visit(world);
         engine::Assets().LoadSceneAsync("City");

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -17,20 +16,14 @@
 #include "ads/tiles/remote_ui_ads.h"
 #include "app/registration.h"
 #include "bench/memory.h"
-#include "engine/assets/asset_store.h"
+#include "bench/served_game.h"
 #include "engine/net/http_transfer.h"
-#include "engine/net/http_transport.h"
 #include "engine/platform/bitmap.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
 #include "engine/storage/files.h"
-#include "engine/storage/storage.h"
 #include "tools/sample_service/server/sample_server.h"
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
 constexpr int TileCount = 5;
 constexpr int Returns = 3;
 
@@ -130,53 +123,17 @@ private:
     std::string address;
 };
 
-class Game {
-public:
-    explicit Game(const std::string& services) {
-        app::RegisterAllTypes();
-        samples::WriteDataPointingAt(services, servicesData.Path());
-        engine::Assets().AddFolder(servicesData.Path());
-        engine::Use<engine::Storage>().Open(home.Path());
-        engine::Assets().LoadSceneAsync(app::FirstScene);
-        RunUntilShown();
-    }
+bool ShowsEveryPicture() {
+    const auto tiles = engine::FindFirst<Tolmark::Tools::RemoteUIAds>();
+    const auto popup = engine::FindFirst<Monetization::NativeMessageUIRef>();
+    return tiles && !tiles->IsLoading() && tiles->LoadedAds().size() == TileCount && popup && popup->icon->Enabled();
+}
 
-    void Load(const std::string& scene) {
-        while (engine::Assets().IsLoading() || world.HoldsScenes()) Frame();
-        engine::Assets().LoadSceneAsync(scene);
-        Frame();
-    }
-
-    /// Frames keep to real time while a transfer is under way, as the game's do; the last one shows every picture.
-    void RunUntilShown() {
-        while (!ShowsEveryPicture()) {
-            const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(FrameSeconds);
-            Frame();
-            if (engine::Use<engine::HttpTransport>().IsBusy()) std::this_thread::sleep_until(frameEnd);
-        }
-        Frame();
-    }
-
-    void Frame() {
-        world.RunFrame(FrameSeconds);
-        renderer.Draw();
-        engine::Renderer::Finish();
-    }
-
-private:
-    static bool ShowsEveryPicture() {
-        const auto tiles = engine::FindFirst<Tolmark::Tools::RemoteUIAds>();
-        const auto popup = engine::FindFirst<Monetization::NativeMessageUIRef>();
-        return tiles && !tiles->IsLoading() && tiles->LoadedAds().size() == TileCount && popup &&
-               popup->icon->Enabled();
-    }
-
-    engine::TemporaryFolder home;  ///< Before the world, which saves the preferences as it goes.
-    engine::TemporaryFolder servicesData;
-    engine::World world;
-    engine::Window window{"Benchmark", engine::ScreenSize(), engine::WindowKind::Offscreen};
-    engine::Renderer renderer;
-};
+/// The last frame shows every picture.
+void RunUntilShown(bench::ServedGame& game) {
+    game.RunUntil(ShowsEveryPicture);
+    game.Frame();
+}
 
 /// Each iteration is a return from the city to the menu, timed until every picture is drawn, also as "returnNMs";
 /// "peakMiB" is the most memory that the game held from its start, through the first visit and every return. Run it
@@ -184,7 +141,8 @@ private:
 void MenuReturnWithBigPictures(benchmark::State& state) {
     const Service service(static_cast<int>(state.range(0)));
     bench::ResetPeakResident();
-    Game game(service.Origin());
+    bench::ServedGame game(service.Origin(), app::FirstScene, bench::ServedGame::Drawing::Offscreen);
+    RunUntilShown(game);
     int visit = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -193,7 +151,7 @@ void MenuReturnWithBigPictures(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game.Load("Menu");
-        game.RunUntilShown();
+        RunUntilShown(game);
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
         state.counters[fmt::format("return{}Ms", ++visit)] = taken.count();
     }
